@@ -23,6 +23,8 @@ orv_install_packages() {
 orv_build() {
     local dir="$1"; shift
     echo "==> Configuring and building in $dir"
-    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null || return 1
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null || return 1
     cmake --build "$ROOT/$dir" -j "$(nproc)" || return 1
 }
