@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CpuState.h"
+#include "core/ExecHooks.h"
 #include "core/Rng.h"
 #include "models/CalcDesc.h"
 #include "models/Catalogue.h"
@@ -34,6 +35,9 @@ struct Machine {
     int iPreExecPgmCnt = 0;
     // A redraw of the display is due.
     bool bDisplayChange = false;
+
+    // Model-hook state of the executor and the main-window fields its hooks use.
+    ExecHookState hooks;
 
     const TcalcModel& calc() const { return calcModel(iCalcType); }
 };
