@@ -65,7 +65,7 @@ private:
     bool isSpecialAddr67(int addr) const { return is67_ && (addr == 0x99 || addr == 0x9B); }
 
     // Model hooks around group 3 and 5 (only called when the model has any).
-    bool group3HookBefore(int sub);
+    void group3HookBefore(int sub);
     void group3HookAfter(int sub);
     bool group2Hook();            // true when the go to was replaced
     bool group10Hook(int kind);   // true when the select was replaced
@@ -84,6 +84,7 @@ private:
     bool pointerRule_ = false;   // HP-67, HP-29C, Spice pointer-test rule
     bool hasG3Hooks_ = false;    // any group 3 hook for this model
     int lastDigit_ = 13;
+    bool addrWord_ = false;      // the word being executed is an address word
 };
 
 }  // namespace orv
