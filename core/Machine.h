@@ -9,6 +9,7 @@
 #include "core/CpuState.h"
 #include "core/ExecHooks.h"
 #include "core/Rng.h"
+#include "core/RunState.h"
 #include "models/CalcDesc.h"
 #include "models/Catalogue.h"
 #include "models/OpCodes.h"
@@ -19,6 +20,7 @@ namespace orv {
 struct Machine {
     Rng rng;                       // the one generator behind every random choice
     TCpuState cpu;
+    RunState run;                  // run mode, requests, pacing, trace (run control)
 
     // Current model.
     int iCalcType = 15;
