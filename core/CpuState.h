@@ -62,9 +62,26 @@ struct TCpuState {
     // Digits 0..iLastDigit of registers first..last get random values 0..14.
     void randomiseDataRegisters(int first, int last, Rng& rng);
 
-    // Digit arithmetic with iCarry and iRadix.
-    int digitAdd(int x, int y);
-    int digitSub(int x, int y);
+    // Digit arithmetic with iCarry and iRadix: one digit, carry in and out through
+    // iCarry. Inline because the executor calls them for every digit of a field.
+    int digitAdd(int x, int y) {
+        const int s = x + y + iCarry;
+        if (s < iRadix) {
+            iCarry = 0;
+            return s;
+        }
+        iCarry = 1;
+        return s - iRadix;
+    }
+    int digitSub(int x, int y) {
+        const int d = x - y - iCarry;
+        if (d >= 0) {
+            iCarry = 0;
+            return d;
+        }
+        iCarry = 1;
+        return d + iRadix;
+    }
 };
 
 // A register's digits from iLastDigit down to 0 as hexadecimal characters, or all

@@ -15,6 +15,9 @@ bool fileExists(const std::string& path) {
 }
 
 bool readFileBytes(const std::string& path, std::string& bytes) {
+    // A directory opens as a stream on Linux and reads as empty; it is no file.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
