@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "devtools/Assembler.h"
 #include "models/Catalogue.h"
 #include "models/OpCodeFile.h"
 
@@ -158,7 +159,8 @@ TEST(InstructionSet, WordsFollowTheInstructionTypeBits) {
         const int type = group == 1 ? 1 : group == 2 ? 3 : group == 3 ? 2 : 0;
         for (int col = 0; col < 4; ++col) {
             const std::string w = recordField(e.sHexCode, col);
-            if (!w.empty()) EXPECT_EQ(hexToInt(w, 0) & 3, type) << e.sOpText1 << " column " << col;
+            if (w.empty()) continue;
+            EXPECT_EQ(hexToInt(w, 0) & 3, type) << e.sOpText1 << " column " << col;
         }
     }
 }
@@ -240,10 +242,13 @@ TEST(InstructionSet, ModelsAreConsistentWithTheFamilyColumns) {
 TEST(InstructionSet, PeripheralOperationsBelongToTheirModels) {
     for (const auto& e : table()) {
         const int op = e.iOpCode;
-        if (op >= 0xB08 && op <= 0xB0C) EXPECT_EQ(e.sModels, "1019") << e.sOpText1;
-        if (op >> 8 == 13) EXPECT_EQ(e.sModels, "5565") << e.sOpText1;
-        if (op >> 8 == 14) EXPECT_EQ(e.sModels, "67") << e.sOpText1;
-        if (op >> 8 == 15) EXPECT_EQ(e.sModels, "01") << e.sOpText1;
+        std::string expected;
+        if (op >= 0xB08 && op <= 0xB0C) expected = "1019";   // the printing models
+        else if (op >> 8 == 13) expected = "5565";
+        else if (op >> 8 == 14) expected = "67";
+        else if (op >> 8 == 15) expected = "01";
+        if (expected.empty()) continue;
+        EXPECT_EQ(e.sModels, expected) << e.sOpText1;
     }
 }
 
@@ -251,4 +256,40 @@ TEST(InstructionSet, DebuggerHintsUseOnlyTraceLetters) {
     const std::string letters = "abcdefm12FspB$Rrg";
     for (const auto& e : table())
         for (char c : e.sDebugReg) EXPECT_NE(letters.find(c), std::string::npos) << e.sOpText1;
+}
+
+TEST(InstructionSet, AssemblesTheSameSourceInEveryFamily) {
+    const std::vector<std::string> source = {
+        "start:  0 -> a[w]",
+        "        p <- 5",
+        "        load constant 3",
+        "        if c[m] = 0",
+        "        then go to start",
+        "        jsb start",
+        "        delayed select rom 1",
+        "        return",
+    };
+    const struct {
+        int type;
+        bool twoWordIf;
+    } targets[] = {{15, false}, {5, true}, {0, false}, {1, true}, {22, true}};
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.type);
+        RomImage rom;
+        std::vector<std::string> listing;
+        bool addrWordNext = false;
+        const AsmOutcome out = AssembleTheFile(source, table(), {t.type, 512}, rom, listing, addrWordNext);
+        ASSERT_TRUE(out.bAssembled) << out.sMessage;
+        EXPECT_EQ(rom[0].tbCode, 0x3BB);
+        EXPECT_EQ(rom[1].tbCode, 0x445);
+        EXPECT_EQ(rom[2].tbCode, 0x503);
+        EXPECT_EQ(rom[3].tbCode, 0x369);
+        EXPECT_EQ(rom[4].tbAbsGoto, t.twoWordIf);
+        EXPECT_EQ(rom[4].tbCode, t.twoWordIf ? 0 : 0x200);
+        EXPECT_EQ(rom[5].tbCode, 0x100);
+        EXPECT_EQ(rom[6].tbCode, 0xA11);
+        EXPECT_EQ(rom[7].tbCode, 0x001);
+        EXPECT_EQ(rom[0].tbHex, ((0x3BB << 2) & 0x3FF) | 2);   // arithmetic type, operation and field
+        EXPECT_EQ(rom[5].tbHex, 0x001);                     // jsb $00
+    }
 }
