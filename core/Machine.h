@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CpuState.h"
+#include "core/KeyboardState.h"
 #include "core/ExecHooks.h"
 #include "core/Rng.h"
 #include "core/RunState.h"
@@ -14,6 +15,7 @@
 #include "models/Catalogue.h"
 #include "models/OpCodes.h"
 #include "models/RomImage.h"
+#include "display/DisplayState.h"
 
 namespace orv {
 
@@ -37,6 +39,9 @@ struct Machine {
     int iPreExecPgmCnt = 0;
     // A redraw of the display is due.
     bool bDisplayChange = false;
+
+    DisplayState display;          // display options, canvas, text and program letters
+    KeyboardState keys;            // keys, sticky mode and slide switches
 
     // Model-hook state of the executor and the main-window fields its hooks use.
     ExecHookState hooks;
