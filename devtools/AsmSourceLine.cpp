@@ -5,29 +5,37 @@
 namespace orv {
 
 std::string_view cutComment(std::string_view line) {
-    size_t cut = line.find("//");
-    if (cut == std::string_view::npos) cut = line.find("/b");
-    if (cut == std::string_view::npos) cut = line.find("/B");
-    return cut == std::string_view::npos ? line : line.substr(0, cut);
+    // One walk finds the first "//", "/b" and "/B"; "//" wins wherever it is.
+    size_t slashB = std::string_view::npos, slashUpperB = std::string_view::npos;
+    for (size_t i = line.find('/'); i != std::string_view::npos && i + 1 < line.size(); i = line.find('/', i + 1)) {
+        char next = line[i + 1];
+        if (next == '/') return line.substr(0, i);
+        if (next == 'b' && slashB == std::string_view::npos) slashB = i;
+        if (next == 'B' && slashUpperB == std::string_view::npos) slashUpperB = i;
+    }
+    if (slashB != std::string_view::npos) return line.substr(0, slashB);
+    if (slashUpperB != std::string_view::npos) return line.substr(0, slashUpperB);
+    return line;
 }
 
 std::string normaliseLine(std::string_view line) {
-    std::string out;
-    out.reserve(line.size());
+    std::string out(line.size(), '\0');
+    size_t n = 0;
     bool pendingSpace = false;
     for (char ch : line) {
         auto c = static_cast<unsigned char>(ch);
         if (c == '\t') c = ' ';
         if (c < 32 || c >= 127) continue;
         if (c == ' ') {
-            pendingSpace = !out.empty();
+            pendingSpace = n != 0;
             continue;
         }
-        if (pendingSpace) out += ' ';
+        if (pendingSpace) out[n++] = ' ';
         pendingSpace = false;
         if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        out += static_cast<char>(c);
+        out[n++] = static_cast<char>(c);
     }
+    out.resize(n);
     return out;
 }
 
@@ -105,11 +113,14 @@ bool readDecimal(std::string_view text, std::uint64_t& value) {
 
 std::string hexText(std::uint64_t value, int digits) {
     static const char kDigits[] = "0123456789ABCDEF";
-    std::string out;
+    char buffer[20];
+    int start = 20;
     do {
-        out.insert(out.begin(), kDigits[value & 15]);
+        buffer[--start] = kDigits[value & 15];
         value >>= 4;
     } while (value != 0);
+    while (20 - start < digits && start > 0) buffer[--start] = '0';
+    std::string out(buffer + start, buffer + 20);
     if (static_cast<int>(out.size()) < digits) out.insert(0, static_cast<size_t>(digits) - out.size(), '0');
     return out;
 }

@@ -10,6 +10,7 @@
 #include "devtools/OpCodeLookup.h"
 #include "files/TextList.h"
 #include "models/Catalogue.h"
+#include "models/OpCodeFile.h"
 
 namespace orv {
 
@@ -274,13 +275,13 @@ private:
             const int entryIndex = lookup_.find(s);
             if (entryIndex < 0) return failLine("Unrecognised Code");
             const TopCodes& entry = opCodes_[static_cast<size_t>(entryIndex)];
-            if (!availableOnModel(entry, modelNumber_))
+            if (!opCodeAvailable(entry, modelNumber_))
                 return failLine("This instruction is not available for calculator type: HP-" + calcCode_);
 
             prevIf_ = woodstock_ && startsWith(s, "if ");
             Tbreaks& b = rom_[a];
             b.tbCode = entry.iOpCode;
-            b.tbHex = static_cast<int>(hexToInt(machineWordText(entry, hexField_), 0x3FF));
+            b.tbHex = static_cast<int>(hexToInt(opCodeWordText(entry, hexField_), 0x3FF));
             b.tbDebug = entry.sDebugReg;
             w.machineWord = b.tbHex;
         }

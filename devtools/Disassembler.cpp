@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "devtools/AsmSourceLine.h"
-#include "devtools/OpCodeLookup.h"
 #include "files/TextList.h"
 #include "models/Catalogue.h"
+#include "models/OpCodeFile.h"
 
 namespace orv {
 
@@ -58,7 +58,7 @@ std::vector<std::string> opcodeListingLines(const OpCodeTable& opCodes, int calc
     const int field = calcModel(calcType).iHexField;
     std::vector<std::string> lines{"Code Listing For Calculator Model: HP-" + number, "", "HEX OCT  Binary      Code"};
     for (const TopCodes& entry : opCodes) {
-        if (!availableOnModel(entry, number)) continue;
+        if (!opCodeAvailable(entry, number)) continue;
         const std::string word = field >= 0 ? recordField(entry.sHexCode, field) : std::string();
         if (word.empty()) continue;
         const auto value = static_cast<unsigned long long>(hexToInt(word, 0));

@@ -8,6 +8,7 @@
 
 namespace orv {
 
+// Holds views of the table's texts: the table must outlive the lookup.
 class OpCodeLookup {
 public:
     explicit OpCodeLookup(const OpCodeTable& table);
@@ -18,13 +19,5 @@ public:
 private:
     std::unordered_map<std::string_view, int> first_;
 };
-
-// The machine word text of an entry for an opcode column: the column's "~"-terminated
-// field, or "3FF" when it is missing or empty.
-std::string machineWordText(const TopCodes& entry, int hexField);
-
-// True when the entry's sModels is "AM" or one of its two-character pieces equals
-// the model number ("01", "19", "29", ...).
-bool availableOnModel(const TopCodes& entry, std::string_view modelNumber);
 
 }  // namespace orv

@@ -45,7 +45,7 @@ int runAsm(const Args& input) {
     if (!readOpCodeFile(folder + "/OCM.dat", opCodes, &why))
         return fail("asm", "ERROR: Invalid instruction file" + (why.empty() ? "" : " (" + why + ")"));
     TModelDescription model;
-    if (!loadModelDescription(folder, type, model))
+    if (!loadModelDescription(folder, type, model) || !parseModelRecord(type, model.desc))
         return fail("asm", "ERROR: failed to load calculator data file");
     std::string bytes;
     if (!readFileBytes(args[0], bytes)) return fail("asm", "cannot read " + args[0]);
