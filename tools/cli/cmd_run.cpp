@@ -10,9 +10,12 @@
 #include "Command.h"
 #include "core/Executor.h"
 #include "core/HeadlessRunHost.h"
+#include "core/Keyboard.h"
 #include "core/Machine.h"
 #include "core/RunControl.h"
 #include "core/StateJson.h"
+#include "display/DisplayRender.h"
+#include "display/DisplayText.h"
 #include "models/ModelLoader.h"
 
 namespace orv::cli {
@@ -45,32 +48,37 @@ int keyIndexOf(const Machine& m, const std::string& token) {
     return -1;
 }
 
-// A plain press and release: the key code, the key-down status bit and the held mark.
+// A press as the mouse makes it, with the run-control effects the window applies.
 void pressKeyIndex(Machine& m, int index) {
-    m.cpu.iKeyCode = m.model.aKeyCodes[static_cast<size_t>(index)];
-    if (m.cpu.iKeyDownBit >= 0 && m.cpu.iKeyDownBit < static_cast<int>(m.cpu.aStatus.size()))
-        m.cpu.aStatus[static_cast<size_t>(m.cpu.iKeyDownBit)] = true;
-    m.cpu.bKeyDown = true;
-    m.run.aROMexecs.fill(false);
+    const KeyPressResult r = pressKey(m, index);
+    if (r.armBreakpoints) m.run.bTestBreakPoint = true;
+    if (r.clearTrace && !m.run.bFreezeTrace) m.run.trace.clear();
+    if (r.clearRomExecs) m.run.aROMexecs.fill(false);
+    if (r.hp55ProgramCleared) m.hooks.iHP55Step = -1;
 }
 
-void releaseKeyIndex(Machine& m) {
-    if (m.cpu.iKeyDownBit >= 0 && m.cpu.iKeyDownBit < static_cast<int>(m.cpu.aStatus.size()))
-        m.cpu.aStatus[static_cast<size_t>(m.cpu.iKeyDownBit)] = false;
-    m.cpu.bKeyDown = false;
-}
-
-std::string displayLine(const Machine&) { return "???"; }
-
-// Messages shown during the run (the ROM-limit message) go to stderr, one line each.
+// Messages shown during the run (the ROM-limit message) go to stderr, one line each;
+// the display is decoded whenever the run loop redraws it, as the window does.
 class CliHost : public HeadlessRunHost {
 public:
+    explicit CliHost(Machine& m) : m_(m) {}
+    void redrawDisplay() override {
+        HeadlessRunHost::redrawDisplay();
+        renderDisplay(m_);
+    }
+    void clearDisplayText() override {
+        HeadlessRunHost::clearDisplayText();
+        m_.display.sDisplayText = "???";
+    }
     void showMessage(const std::string& text) override {
         HeadlessRunHost::showMessage(text);
         std::string line = text;
         std::replace(line.begin(), line.end(), '\r', '\n');
         std::cerr << line << "\n";
     }
+
+private:
+    Machine& m_;
 };
 
 // Runs `turns` loop turns of Run. False when a word raised an execution error; the
@@ -135,7 +143,8 @@ int runCommand(const Args& input) {
     }
 
     if (hasSeed) m.rng.reseed(seed);
-    CliHost host;
+    setupDisplayForModel(m);
+    CliHost host(m);
     RunControl rc(m, executor, host);
     std::string trace;
     if (showTrace) {
@@ -153,13 +162,14 @@ int runCommand(const Args& input) {
     for (size_t i = 0; ok && i < keys.size(); ++i) {
         pressKeyIndex(m, keys[i]);
         ok = runWords(m, rc, settle);
-        releaseKeyIndex(m);
+        releaseKey(m);
         ok = ok && runWords(m, rc, settle);
     }
     ok = ok && runWords(m, rc, words);
 
     std::fputs(trace.c_str(), stdout);
-    std::printf("%s\n", displayLine(m).c_str());
+    renderDisplay(m);
+    std::printf("%s\n", displayText(m).c_str());
     if (showState) std::printf("%s\n", machineStateJson(m).c_str());
     if (!ok) {
         std::printf("%s\nAddr: $%s\n", m.cpu.sExecError.c_str(), hex4(m.iPreExecPgmCnt).c_str());
