@@ -1,11 +1,26 @@
 #include "platform/ResourceLibrary.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "files/DibImage.h"
-#include "files/TextList.h"
 
 namespace orv {
+
+namespace {
+
+// One read of the known size: libraries are megabytes and read at every model switch.
+bool readWhole(const std::string& path, size_t size, std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.resize(size);
+    const size_t got = size ? std::fread(bytes.data(), 1, size, f) : 0;
+    const bool ok = got == size && std::fgetc(f) == EOF && !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+}  // namespace
 
 bool ResourceLibrary::load(const std::string& path) {
     release();
@@ -19,7 +34,7 @@ bool ResourceLibrary::load(const std::string& path) {
         error_ = path + ": file is too large";
         return false;
     }
-    if (!readFileBytes(path, bytes_)) {
+    if (!readWhole(path, static_cast<size_t>(size), bytes_)) {
         error_ = "cannot read " + path;
         bytes_.clear();
         return false;

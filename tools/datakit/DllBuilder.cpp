@@ -58,8 +58,14 @@ bool buildBitmapDll(const std::string& target, const std::vector<NamedBitmap>& b
         error = "cannot write " + rc;
         return false;
     }
-    if (!runTool({kWindres, "--preprocessor=cpp", "-i", rc, "-o", obj}, log, error)) return false;
-    if (!runTool({kLinker, "--dll", "-e", "0", "--no-insert-timestamp", "-s", "-o", dll, obj}, log, error)) return false;
+    // cpp stands in for the MinGW compiler driver windres would otherwise look for.
+    const bool built = runTool({kWindres, "--preprocessor=cpp", "-i", rc, "-o", obj}, log, error) &&
+                       runTool({kLinker, "--dll", "-e", "0", "--no-insert-timestamp", "-s", "-o", dll, obj}, log, error);
+    if (!built) {
+        if (error.find("not found on PATH") != std::string::npos)
+            error += " (install the Debian packages binutils-mingw-w64-x86-64 and cpp)";
+        return false;
+    }
 
     // Read it back as the program will before it replaces anything.
     std::string bytes;

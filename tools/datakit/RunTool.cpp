@@ -33,7 +33,7 @@ bool runTool(const std::vector<std::string>& argv, const std::string& logPath, s
     const int rc = posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        error = argv[0] + " could not be started (" + std::strerror(rc) + ")";
+        error = argv[0] + (rc == ENOENT ? std::string(" not found on PATH") : " could not be started (" + std::string(std::strerror(rc)) + ")");
         return false;
     }
     int status = 0;
