@@ -6,6 +6,7 @@
 
 #include "devtools/Assembler.h"
 #include "devtools/AsmSourceLine.h"
+#include "devtools/MachineAssembly.h"
 
 namespace orv {
 namespace {
@@ -370,6 +371,23 @@ TEST(Assembler, ListingLineFormat) {
     EXPECT_EQ(a.listing[3], "$0003 001  p1:      jsb start");
     EXPECT_EQ(a.listing[5], "$0005 000               then go to start");
     EXPECT_EQ(a.listing[6], "$0006 000           no operation");
+}
+
+TEST(MachineAssembly, SetsTheAssembledMark) {
+    Machine m;
+    m.iCalcType = kHp21;
+    m.opCodes = fixtureTable();
+    m.model.desc.iRomSize = 256;
+    m.cpu.bAddrWordNext = true;
+    EXPECT_TRUE(assembleIntoMachine(m, {"a=0"}).bAssembled);
+    EXPECT_TRUE(m.bAssembled);
+    EXPECT_FALSE(m.cpu.bAddrWordNext);
+    EXPECT_EQ(m.aBreaks.size(), 256u);
+    EXPECT_EQ(m.asmCodeList.size(), 256u);
+
+    EXPECT_FALSE(assembleIntoMachine(m, {"bogus"}).bAssembled);
+    EXPECT_FALSE(m.bAssembled);
+    EXPECT_TRUE(m.asmCodeList.empty());
 }
 
 }  // namespace
