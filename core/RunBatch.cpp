@@ -1,6 +1,8 @@
 // The step batch: one word in Slow and Step, a loop of words in Run that returns at
 // every 105-word boundary so that the user interface can run between slices.
-// The per-word path reads flags only; the host is called when a rare flag is set.
+// Options, hooks and stops can only change while the user interface runs, that is
+// between batches, so the loop reads them once; the per-word path tests one flag for
+// all the rare hooks and calls the host only when one of them is set.
 #include "core/Executor.h"
 #include "core/Machine.h"
 #include "core/RunControl.h"
@@ -31,103 +33,126 @@ BatchEnd RunControl::runBatch() {
     const int mode = run.iRunMode;
     const bool runMode = mode == kModeRun;
     if (runMode && budget_ == 0) return BatchEnd::Budget;
+
+    if (run.iNewPC >= 0) {
+        cpu.iPC = run.iNewPC;
+        run.iNewPC = -1;
+        cpu.iOffset = 0;
+        host_.refreshDebugger();
+    }
+
     const int limit = romLimit();
-    const int pcKeep = m.calc().bWoodstockCPU ? ~0xFFF : ~0xFF;
-    const int pcStep = m.calc().bWoodstockCPU ? 0xFFF : 0xFF;
-    const bool slowSections = slow_.any();
+    const bool woodstock = m.calc().bWoodstockCPU;
+    const int pcKeep = woodstock ? ~0xFFF : ~0xFF;
+    const int pcStep = woodstock ? 0xFFF : 0xFF;
     const Tbreaks* const rom = m.aBreaks.data();
 
-    for (;;) {
-        if (run.iNewPC >= 0) {
-            cpu.iPC = run.iNewPC;
-            run.iNewPC = -1;
-            cpu.iOffset = 0;
-            host_.refreshDebugger();
-        }
+    // Pacing: every word outside turbo, in turbo only inside the model's slow sections.
+    const bool paceAll = runMode && !run.bTurbo;
+    const bool paceSections = runMode && run.bTurbo && slow_.any();
+    const int runDelay = run.iRunDelay;
+    const int runTo = run.iRunTo;
+    const bool testBreaks = mode != kModeStep && !run.bIgnoreBreakPoints;
+    bool armed = run.bTestBreakPoint;
+    const int failFrom = run.iROMFailFrom, failTo = run.iROMFailTo;
+    const bool debugView = run.bDebugView;
+    const bool traceOn = debugView && !run.bFreezeTrace;
+    const bool rareHooks = run.bPrinterHook || run.bHp01Hook || run.bProgramStepHook || run.bWordHooks ||
+                           run.bAfterWordHook || debugView;
 
-        // Pacing: turbo paces only inside the model's slow sections.
-        if (runMode && (!run.bTurbo || (slowSections && inSlowSection(slow_, cpu.iPC, run)))) {
-            if (++run.iPauseCount > run.iRunDelay) {
+    for (;;) {
+        if (paceAll || (paceSections && inSlowSection(slow_, cpu.iPC, run))) {
+            if (++run.iPauseCount > runDelay) {
                 run.iPauseCount = 0;
                 host_.sleepMs(kPauseMs);
             }
         }
 
-        if (run.bPrinterHook) host_.printerCarriageStep();
-
-        if (run.bHp01Hook) {
-            const WatchTurn turn = host_.watchTurn();
-            if (turn == WatchTurn::EndBatch) return endBatch();
-            if (turn == WatchTurn::Asleep) {
-                if (budget_ > 0) --budget_;
-                if (!runMode || requestPending()) return endBatch();
-                if (++run.iYieldCount >= kWordsPerYield) {
-                    run.iYieldCount = 0;
-                    host_.redrawDisplay();
-                    host_.refreshDebugger();
-                    return BatchEnd::Yield;
+        if (rareHooks) {
+            if (run.bPrinterHook) host_.printerCarriageStep();
+            if (run.bHp01Hook) {
+                const WatchTurn turn = host_.watchTurn();
+                if (turn == WatchTurn::EndBatch) return endBatch();
+                if (turn == WatchTurn::Asleep) {
+                    if (budget_ > 0) --budget_;
+                    if (!runMode || requestPending()) return endBatch();
+                    if (++run.iYieldCount >= kWordsPerYield) {
+                        run.iYieldCount = 0;
+                        host_.redrawDisplay();
+                        host_.refreshDebugger();
+                        return BatchEnd::Yield;
+                    }
+                    if (budget_ == 0) return BatchEnd::Budget;
+                    continue;
                 }
-                if (budget_ == 0) return BatchEnd::Budget;
-                continue;
             }
         }
 
-        if (cpu.iPC == run.iRunTo) {
+        int pc = cpu.iPC;
+        if (pc == runTo) {
             enterMode(kModeStep);
             updateControls();
             run.iRunTo = kNoRunTo;
             return endBatch();
         }
 
-        if (run.bProgramStepHook && (cpu.iPC == 4 || run.bProgramChangePending)) {
-            host_.recomputeProgramStep();
-            run.bProgramChangePending = false;
+        if (rareHooks) {
+            if (run.bProgramStepHook && (pc == 4 || run.bProgramChangePending)) {
+                host_.recomputeProgramStep();
+                run.bProgramChangePending = false;
+            }
+            if (debugView) run.aROMexecs[static_cast<size_t>((pc >> 8) & 31)] = true;
         }
 
-        if (run.bDebugView) run.aROMexecs[static_cast<size_t>((cpu.iPC >> 8) & 31)] = true;
-
-        // Break points: a stop disarms the test for one word so the next Run or Slow
-        // executes the word it stopped on.
-        if (mode == kModeStep || run.bIgnoreBreakPoints || !run.bTestBreakPoint) {
+        // Break points: a stop disarms the test for one word, so that the next Run or
+        // Slow executes the word it stopped on; Step never tests and re-arms.
+        const bool inRom = static_cast<unsigned>(pc) < static_cast<unsigned>(limit);
+        if (testBreaks && armed) {
+            if (inRom && rom[pc].tbIsBreak) {
+                run.bTestBreakPoint = false;
+                enterMode(kModeStep);
+                updateControls();
+                if (runMode) host_.refreshDebugger();
+                return endBatch();
+            }
+        } else if (!armed) {
+            armed = true;
             run.bTestBreakPoint = true;
-        } else if (cpu.iPC >= 0 && cpu.iPC < limit && rom[cpu.iPC].tbIsBreak) {
-            run.bTestBreakPoint = false;
-            enterMode(kModeStep);
-            updateControls();
-            if (runMode) host_.refreshDebugger();
-            return endBatch();
         }
 
-        if (cpu.iPC < 0 || cpu.iPC >= limit) {
-            host_.showMessage(romLimitMessage(cpu.iPC));
-            cpu.iPC = 0;
+        if (!inRom) {
+            host_.showMessage(romLimitMessage(pc));
+            pc = cpu.iPC = 0;
         }
 
-        const int pc = cpu.iPC;
         int code = rom[pc].tbCode;
-        if (pc >= run.iROMFailFrom && pc <= run.iROMFailTo) code = 0;
+        if (pc >= failFrom && pc <= failTo) code = 0;
 
-        if (run.bProgramStepHook) host_.programDisplayAt(pc);
-        if (run.bWordHooks) host_.wordHooks(pc);
+        if (rareHooks) {
+            if (run.bProgramStepHook) host_.programDisplayAt(pc);
+            if (run.bWordHooks) host_.wordHooks(pc);
+        }
 
         m.iPreExecPgmCnt = pc;
         cpu.iPC = (pc & pcKeep) | ((pc + 1) & pcStep);
 
         exec_.execute(code);
         ++run.iWordsExecuted;
-        if (run.bAfterWordHook) host_.afterWord(pc, code);
 
         bool traceStop = false;
-        if (run.bDebugView && !run.bFreezeTrace && (pc < kUntracedFrom || pc > kUntracedTo)) {
-            Ttrace& entry = run.trace.push(pc);
-            entry.tcCode = hex4(pc);
-            if (static_cast<size_t>(pc) < m.asmCodeList.size()) {
-                entry.tcCode += "  ";
-                entry.tcCode += m.asmCodeList[static_cast<size_t>(pc)];
-            }
-            if (run.trace.full() && run.bStopOnBufferFull) {
-                post(req::kTraceFull);
-                traceStop = true;
+        if (rareHooks) {
+            if (run.bAfterWordHook) host_.afterWord(pc, code);
+            if (traceOn && (pc < kUntracedFrom || pc > kUntracedTo)) {
+                Ttrace& entry = run.trace.push(pc);
+                entry.tcCode = hex4(pc);
+                if (static_cast<size_t>(pc) < m.asmCodeList.size()) {
+                    entry.tcCode += "  ";
+                    entry.tcCode += m.asmCodeList[static_cast<size_t>(pc)];
+                }
+                if (run.trace.full() && run.bStopOnBufferFull) {
+                    post(req::kTraceFull);
+                    traceStop = true;
+                }
             }
         }
 
@@ -138,7 +163,7 @@ BatchEnd RunControl::runBatch() {
             run.iYieldCount = 0;
             return BatchEnd::Error;
         }
-        if (traceStop || !runMode || run.iRunMode != kModeRun || requestPending()) return endBatch();
+        if (traceStop || !runMode || run.iCodeLoopControl != 0 || run.iRunMode != kModeRun) return endBatch();
         if (++run.iYieldCount >= kWordsPerYield) {
             run.iYieldCount = 0;
             host_.redrawDisplay();
