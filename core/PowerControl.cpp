@@ -29,7 +29,9 @@ void RunControl::powerOn() {
     cpu.bPowerOn = true;
     stopSlowTimer();
     run.bFreezeTrace = false;
-    if (powerOnMode != 2) enterMode(kModeRun);
+    // A reset-and-initialize keeps the mode it finds, but a calculator switched on
+    // from Off must run: powered with nothing executing would look dead.
+    if (powerOnMode != 2 || run.iRunMode == kModeOff) enterMode(kModeRun);
 
     cpu.reset();
 

@@ -52,14 +52,15 @@ TEST(PowerOn, ResetsTheProcessorAndTheRunMarks) {
 }
 
 TEST(PowerOn, ModesOneAndTwo) {
-    struct Case { int powerOnMode; bool displayOn; int runMode; };
-    for (const Case c : {Case{1, false, kModeRun}, Case{2, false, kModeStep}}) {
+    struct Case { int before; int powerOnMode; bool displayOn; int runMode; };
+    for (const Case c : {Case{kModeStep, 1, false, kModeRun}, Case{kModeStep, 2, false, kModeStep},
+                         Case{kModeOff, 2, false, kModeRun}}) {
         RunRig rig;
-        rig.m.run.iRunMode = kModeStep;
+        rig.m.run.iRunMode = c.before;
         rig.m.run.iPowerOnMode = c.powerOnMode;
         rig.rc.powerOn();
         EXPECT_EQ(rig.m.cpu.bDisplayOn, c.displayOn);
-        EXPECT_EQ(rig.m.run.iRunMode, c.runMode);   // mode 2 keeps the mode it had
+        EXPECT_EQ(rig.m.run.iRunMode, c.runMode);   // mode 2 keeps a running mode
     }
 }
 
