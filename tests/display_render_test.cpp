@@ -7,7 +7,9 @@
 #include "display/DisplayText.h"
 #include "display/ProgramLetterHooks.h"
 #include "display/ProgramLetters.h"
+#include "files/TextList.h"
 #include "support/DisplayRig.h"
+#include "support/TempFolder.h"
 
 namespace orv {
 namespace {
@@ -209,6 +211,24 @@ TEST(ProgramLetters, Hp67DisplayToggleShowsStoredStep) {
     m.cpu.aRAM[61][1] = 0;
     programLetterHook(m, ExecHook::DisplayToggle, 115);
     EXPECT_FALSE(m.display.letters.bShowText);
+}
+
+TEST(ProgramLetters, LetterFilePerModel) {
+    test::TempFolder dir;
+    ASSERT_TRUE(writeTextList(dir.file("pgtxs25.dat"), {"STO", "RCL"}));
+    Machine m;
+    test::setupRig(m, 6);   // the HP-25C shares the HP-25's letters
+    EXPECT_TRUE(loadProgramLetters(m, dir.path()));
+    EXPECT_EQ(m.display.pgmTexts, (TextList{"STO", "RCL"}));
+    Machine missing;
+    test::setupRig(missing, 8);
+    missing.display.pgmTexts = {"old"};
+    EXPECT_FALSE(loadProgramLetters(missing, dir.path()));
+    EXPECT_TRUE(missing.display.pgmTexts.empty());
+    Machine none;
+    test::setupRig(none, 3);
+    EXPECT_TRUE(loadProgramLetters(none, dir.path()));
+    EXPECT_TRUE(none.display.pgmTexts.empty());
 }
 
 TEST(Message, ElevenCellsFromX13) {
