@@ -16,6 +16,7 @@ void Canvas::fillRect(int left, int top, int right, int bottom, Rgb c) {
     top = std::max(top, 0);
     right = std::min(right, width_);
     bottom = std::min(bottom, height_);
+    if (left >= right) return;   // wholly left or right of the canvas once clipped
     for (int y = top; y < bottom; ++y)
         std::fill(pixels_.begin() + static_cast<long>(y) * width_ + left,
                   pixels_.begin() + static_cast<long>(y) * width_ + right, c);

@@ -101,6 +101,13 @@ TEST(Paint, BlankAndUnknownCodesDrawNothing) {
     }
 }
 
+TEST(Paint, DotsBeyondTheRightEdgeAreClipped) {
+    Canvas canvas(20, 15, kBack);
+    paintCellDot(canvas, 30, 9, kPen);   // low-battery dots run past narrow pictures
+    canvas.fillRect(25, 0, 40, 5, kPen);
+    EXPECT_TRUE(lit(canvas).empty());
+}
+
 TEST(Paint, WindowsColourNumbers) {
     EXPECT_EQ(winColorToRgb(255), rgb(255, 0, 0));
     EXPECT_EQ(winColorToRgb(2588671), rgb(255, 127, 39));
