@@ -17,7 +17,6 @@ constexpr int kUntracedTo = 781;
 }  // namespace
 
 BatchEnd RunControl::endBatch() {
-    m_.run.iYieldCount = 0;
     host_.redrawDisplay();
     host_.refreshDebugger();
     if (m_.run.bDebugView) host_.showSourceLine(m_.cpu.iPC);
@@ -60,6 +59,30 @@ BatchEnd RunControl::runBatch() {
     const bool rareHooks = run.bPrinterHook || run.bHp01Hook || run.bProgramStepHook || run.bWordHooks ||
                            run.bAfterWordHook || debugView;
 
+    // The counters live in registers while the words run and go back on every exit.
+    struct Counters {
+        RunState& run;
+        long long& budgetField;
+        int yield;
+        long long budget;
+        uint64_t words;
+        ~Counters() {
+            run.iYieldCount = yield;
+            budgetField = budget;
+            run.iWordsExecuted += words;
+        }
+    } c{run, budget_, run.iYieldCount, budget_, 0};
+    auto stop = [&] {
+        c.yield = 0;
+        return endBatch();
+    };
+    auto yieldNow = [&] {
+        c.yield = 0;
+        host_.redrawDisplay();
+        host_.refreshDebugger();
+        return BatchEnd::Yield;
+    };
+
     for (;;) {
         if (paceAll || (paceSections && inSlowSection(slow_, cpu.iPC, run))) {
             if (++run.iPauseCount > runDelay) {
@@ -72,17 +95,12 @@ BatchEnd RunControl::runBatch() {
             if (run.bPrinterHook) host_.printerCarriageStep();
             if (run.bHp01Hook) {
                 const WatchTurn turn = host_.watchTurn();
-                if (turn == WatchTurn::EndBatch) return endBatch();
+                if (turn == WatchTurn::EndBatch) return stop();
                 if (turn == WatchTurn::Asleep) {
-                    if (budget_ > 0) --budget_;
-                    if (!runMode || requestPending()) return endBatch();
-                    if (++run.iYieldCount >= kWordsPerYield) {
-                        run.iYieldCount = 0;
-                        host_.redrawDisplay();
-                        host_.refreshDebugger();
-                        return BatchEnd::Yield;
-                    }
-                    if (budget_ == 0) return BatchEnd::Budget;
+                    if (c.budget > 0) --c.budget;
+                    if (!runMode || requestPending()) return stop();
+                    if (++c.yield >= kWordsPerYield) return yieldNow();
+                    if (c.budget == 0) return BatchEnd::Budget;
                     continue;
                 }
             }
@@ -93,7 +111,7 @@ BatchEnd RunControl::runBatch() {
             enterMode(kModeStep);
             updateControls();
             run.iRunTo = kNoRunTo;
-            return endBatch();
+            return stop();
         }
 
         if (rareHooks) {
@@ -113,7 +131,7 @@ BatchEnd RunControl::runBatch() {
                 enterMode(kModeStep);
                 updateControls();
                 if (runMode) host_.refreshDebugger();
-                return endBatch();
+                return stop();
             }
         } else if (!armed) {
             armed = true;
@@ -137,7 +155,7 @@ BatchEnd RunControl::runBatch() {
         cpu.iPC = (pc & pcKeep) | ((pc + 1) & pcStep);
 
         exec_.execute(code);
-        ++run.iWordsExecuted;
+        ++c.words;
 
         bool traceStop = false;
         if (rareHooks) {
@@ -157,20 +175,15 @@ BatchEnd RunControl::runBatch() {
         }
 
         if (cpu.iBusyCount > 0) exec_.tickBusy();
-        if (budget_ > 0) --budget_;
+        if (c.budget > 0) --c.budget;
 
         if (!cpu.sExecError.empty()) {
-            run.iYieldCount = 0;
+            c.yield = 0;
             return BatchEnd::Error;
         }
-        if (traceStop || !runMode || run.iCodeLoopControl != 0 || run.iRunMode != kModeRun) return endBatch();
-        if (++run.iYieldCount >= kWordsPerYield) {
-            run.iYieldCount = 0;
-            host_.redrawDisplay();
-            host_.refreshDebugger();
-            return BatchEnd::Yield;
-        }
-        if (budget_ == 0) return BatchEnd::Budget;
+        if (traceStop || !runMode || run.iCodeLoopControl != 0 || run.iRunMode != kModeRun) return stop();
+        if (++c.yield >= kWordsPerYield) return yieldNow();
+        if (c.budget == 0) return BatchEnd::Budget;
     }
 }
 
