@@ -121,7 +121,10 @@ bool loadModelDescriptionFromList(const std::vector<std::string>& list, int type
     if (!isValidCalcType(type)) return false;
     TextList lines = list;
     cleanList(lines);
-    const std::string tag = "<" + modelNumber(type) + ">";
+    // Built by appending: GCC 12 warns falsely on "<" + string at -O2.
+    std::string tag = "<";
+    tag += modelNumber(type);
+    tag += '>';
     size_t i = 0;
     while (i < lines.size() && lines[i] != tag) ++i;
     if (i == lines.size()) return false;

@@ -12,7 +12,12 @@ std::string inFolder(const std::string& folder, const std::string& name) {
     return (folder.empty() ? std::string(".") : folder) + "/" + name;
 }
 
-std::string sectionTag(int type) { return "<" + modelNumber(type) + ">"; }
+std::string sectionTag(int type) {
+    std::string tag = "<";
+    tag += modelNumber(type);
+    tag += '>';
+    return tag;
+}
 
 void checkDescription(const FolderCheckContext& c, std::vector<std::string>& problems) {
     const std::string file = calcDataFileName(c.type);

@@ -53,7 +53,9 @@ TEST(TextListFormat, DecodeCases) {
     for (const auto& c : cases) {
         TextList lines = {"stale"};
         EXPECT_EQ(decodeTextList(scrambled(c.plain), lines), c.ok) << c.name;
-        if (c.ok) EXPECT_EQ(lines, c.lines) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(lines, c.lines) << c.name;
+        }
     }
 }
 

@@ -206,7 +206,9 @@ TEST(ModelRecord, FieldsNotReadForSomeTypes) {
         TcalcDesc d;
         d.sRecord = c.record;
         EXPECT_EQ(parseModelRecord(c.type, d), c.ok) << c.name;
-        if (c.ok && (c.type == 0 || c.type == 2)) EXPECT_EQ(d.iPwrSwLeft, 300) << c.name;
+        if (c.ok && (c.type == 0 || c.type == 2)) {
+            EXPECT_EQ(d.iPwrSwLeft, 300) << c.name;
+        }
     }
 }
 
@@ -226,7 +228,7 @@ TEST(ModelDescription, LoadsFromTheFolderFileOfTheType) {
 }
 
 TEST(ModelDescription, PcKeyList) {
-    EXPECT_EQ(aPcKeys[0], 8);
+            EXPECT_EQ(aPcKeys[0], 8);
     EXPECT_EQ(aPcKeys[2], 16);
     EXPECT_EQ(aPcKeys[3], 65);
     EXPECT_EQ(aPcKeys[28], 90);

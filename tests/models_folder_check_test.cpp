@@ -78,7 +78,9 @@ TEST(FolderCheck, CompleteFolderAndWhatBreaksIt) {
     for (const auto& r : results) {
         const bool hp35 = r.type == 14 || r.type == 15;
         EXPECT_EQ(r.modulePresent, hp35) << r.type;
-        if (hp35) EXPECT_TRUE(r.complete()) << r.type << (r.problems.empty() ? "" : ": " + r.problems.front());
+        if (hp35) {
+            EXPECT_TRUE(r.complete()) << r.type << (r.problems.empty() ? "" : ": " + r.problems.front());
+        }
     }
 
     // A missing microcode file concerns only the type that reads it.

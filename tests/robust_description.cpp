@@ -42,7 +42,9 @@ TEST(RobustDescription, RandomSections) {
     for (int i = 0; i < 3000; ++i) {
         TextList list;
         const int type = static_cast<int>(rng.below(kCalcTypeCount + 2)) - 1;
-        const std::string tag = isValidCalcType(type) ? "<" + modelNumber(type) + ">" : "<35>";
+        std::string tag = "<";
+        tag += isValidCalcType(type) ? modelNumber(type) : "35";
+        tag += '>';
         list.push_back(tag);
         const int lines = static_cast<int>(rng.below(30));
         for (int l = 0; l < lines; ++l) list.push_back(randomLine(rng));
