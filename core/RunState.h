@@ -47,6 +47,7 @@ inline constexpr int kAssembledAdjust = 496;
 inline constexpr int kAssembledAdjustHp01 = 494;
 }  // namespace req
 
+inline constexpr int kRequestTimerMs = 25;   // the one-shot request timer
 inline constexpr int kNoRunTo = 500000;
 inline constexpr int kWordsPerYield = 105;
 inline constexpr int kPauseMs = 10;
