@@ -144,6 +144,9 @@ int runCommand(const Args& input) {
 
     if (hasSeed) m.rng.reseed(seed);
     setupDisplayForModel(m);
+    // A headless run shows the machine as the debugger view does, where the watch
+    // display stays lit.
+    m.display.bHP01display = true;
     CliHost host(m);
     RunControl rc(m, executor, host);
     std::string trace;
