@@ -1,0 +1,42 @@
+#include "app/qt/VirtualKeys.h"
+
+#include <QKeyEvent>
+
+namespace orv {
+
+int virtualKeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 0x41 + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? 0x60 : 0x30) + (key - Qt::Key_0);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 0x70 + (key - Qt::Key_F1);
+    switch (key) {
+        case Qt::Key_Backspace: return 0x08;
+        case Qt::Key_Tab: return 0x09;
+        case Qt::Key_Return: case Qt::Key_Enter: return 0x0D;
+        case Qt::Key_Shift: return 0x10;
+        case Qt::Key_Control: return 0x11;
+        case Qt::Key_Escape: return 0x1B;
+        case Qt::Key_Space: return 0x20;
+        case Qt::Key_PageUp: return 0x21;
+        case Qt::Key_PageDown: return 0x22;
+        case Qt::Key_End: return 0x23;
+        case Qt::Key_Home: return 0x24;
+        case Qt::Key_Left: return 0x25;
+        case Qt::Key_Up: return 0x26;
+        case Qt::Key_Right: return 0x27;
+        case Qt::Key_Down: return 0x28;
+        case Qt::Key_Insert: return 0x2D;
+        case Qt::Key_Delete: return 0x2E;
+        case Qt::Key_Asterisk: return 0x6A;                    // multiply
+        case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;        // add / "="+"+" key
+        case Qt::Key_Equal: return 0xBB;
+        case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;       // subtract / "-" key
+        case Qt::Key_Period: return keypad ? 0x6E : 0xBE;      // decimal / "." key
+        case Qt::Key_Comma: return keypad ? 0x6E : 0xBC;
+        case Qt::Key_Slash: return keypad ? 0x6F : 0xBF;       // divide / "/" key
+        default: return 0;
+    }
+}
+
+}  // namespace orv
