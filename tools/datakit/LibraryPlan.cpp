@@ -29,12 +29,12 @@ bool takesSwitches(int type) { return type != 0 && type != 2; }
 std::vector<PlannedLibrary> plannedLibraries() {
     std::vector<PlannedLibrary> modules;
     PlannedLibrary switches{kSwitchLibraryName, {}};
-    // Types 26..30 exist only for their data files; a module would offer them at
-    // start-up although they cannot run.
+    // Types 26..30 have no menu entry but run like the others (with Classic faces)
+    // when start-up finds only their module.
     // The Red Dot comes after the plain HP-35 so that the pictures they share are the
     // plain model's.
     std::vector<int> order;
-    for (int type = 0; type < kMenuTypeCount; ++type)
+    for (int type = 0; type < kCalcTypeCount; ++type)
         if (type != kRedDotType) order.push_back(type);
     order.insert(std::find(order.begin(), order.end(), kRedDotType + 1) + 1, kRedDotType);
     for (int type : order) {

@@ -1,0 +1,203 @@
+#include "display/PixelFont.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orv {
+
+namespace {
+
+// Printable ASCII 32..126, five columns each, bit 0 the top row.
+constexpr uint8_t kAscii[95][5] = {
+    {0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x5F, 0x00, 0x00}, {0x00, 0x07, 0x00, 0x07, 0x00},
+    {0x14, 0x7F, 0x14, 0x7F, 0x14}, {0x24, 0x2A, 0x7F, 0x2A, 0x12}, {0x23, 0x13, 0x08, 0x64, 0x62},
+    {0x36, 0x49, 0x56, 0x20, 0x50}, {0x00, 0x00, 0x07, 0x00, 0x00}, {0x00, 0x1C, 0x22, 0x41, 0x00},
+    {0x00, 0x41, 0x22, 0x1C, 0x00}, {0x2A, 0x1C, 0x7F, 0x1C, 0x2A}, {0x08, 0x08, 0x3E, 0x08, 0x08},
+    {0x00, 0x50, 0x30, 0x00, 0x00}, {0x08, 0x08, 0x08, 0x08, 0x08}, {0x00, 0x60, 0x60, 0x00, 0x00},
+    {0x20, 0x10, 0x08, 0x04, 0x02}, {0x3E, 0x51, 0x49, 0x45, 0x3E}, {0x00, 0x42, 0x7F, 0x40, 0x00},
+    {0x62, 0x51, 0x49, 0x49, 0x46}, {0x21, 0x41, 0x45, 0x4B, 0x31}, {0x18, 0x14, 0x12, 0x7F, 0x10},
+    {0x27, 0x45, 0x45, 0x45, 0x39}, {0x3C, 0x4A, 0x49, 0x49, 0x30}, {0x01, 0x71, 0x09, 0x05, 0x03},
+    {0x36, 0x49, 0x49, 0x49, 0x36}, {0x06, 0x49, 0x49, 0x29, 0x1E}, {0x00, 0x36, 0x36, 0x00, 0x00},
+    {0x00, 0x56, 0x36, 0x00, 0x00}, {0x08, 0x14, 0x22, 0x41, 0x00}, {0x14, 0x14, 0x14, 0x14, 0x14},
+    {0x00, 0x41, 0x22, 0x14, 0x08}, {0x02, 0x01, 0x51, 0x09, 0x06}, {0x32, 0x49, 0x79, 0x41, 0x3E},
+    {0x7E, 0x11, 0x11, 0x11, 0x7E}, {0x7F, 0x49, 0x49, 0x49, 0x36}, {0x3E, 0x41, 0x41, 0x41, 0x22},
+    {0x7F, 0x41, 0x41, 0x22, 0x1C}, {0x7F, 0x49, 0x49, 0x49, 0x41}, {0x7F, 0x09, 0x09, 0x09, 0x01},
+    {0x3E, 0x41, 0x49, 0x49, 0x7A}, {0x7F, 0x08, 0x08, 0x08, 0x7F}, {0x00, 0x41, 0x7F, 0x41, 0x00},
+    {0x20, 0x40, 0x41, 0x3F, 0x01}, {0x7F, 0x08, 0x14, 0x22, 0x41}, {0x7F, 0x40, 0x40, 0x40, 0x40},
+    {0x7F, 0x02, 0x0C, 0x02, 0x7F}, {0x7F, 0x04, 0x08, 0x10, 0x7F}, {0x3E, 0x41, 0x41, 0x41, 0x3E},
+    {0x7F, 0x09, 0x09, 0x09, 0x06}, {0x3E, 0x41, 0x51, 0x21, 0x5E}, {0x7F, 0x09, 0x19, 0x29, 0x46},
+    {0x46, 0x49, 0x49, 0x49, 0x31}, {0x01, 0x01, 0x7F, 0x01, 0x01}, {0x3F, 0x40, 0x40, 0x40, 0x3F},
+    {0x1F, 0x20, 0x40, 0x20, 0x1F}, {0x3F, 0x40, 0x38, 0x40, 0x3F}, {0x63, 0x14, 0x08, 0x14, 0x63},
+    {0x07, 0x08, 0x70, 0x08, 0x07}, {0x61, 0x51, 0x49, 0x45, 0x43}, {0x00, 0x7F, 0x41, 0x41, 0x00},
+    {0x02, 0x04, 0x08, 0x10, 0x20}, {0x00, 0x41, 0x41, 0x7F, 0x00}, {0x04, 0x02, 0x01, 0x02, 0x04},
+    {0x40, 0x40, 0x40, 0x40, 0x40}, {0x00, 0x01, 0x02, 0x04, 0x00}, {0x20, 0x54, 0x54, 0x54, 0x78},
+    {0x7F, 0x48, 0x44, 0x44, 0x38}, {0x38, 0x44, 0x44, 0x44, 0x20}, {0x38, 0x44, 0x44, 0x48, 0x7F},
+    {0x38, 0x54, 0x54, 0x54, 0x18}, {0x08, 0x7E, 0x09, 0x01, 0x02}, {0x0C, 0x52, 0x52, 0x52, 0x3E},
+    {0x7F, 0x08, 0x04, 0x04, 0x78}, {0x00, 0x44, 0x7D, 0x40, 0x00}, {0x20, 0x40, 0x44, 0x3D, 0x00},
+    {0x7F, 0x10, 0x28, 0x44, 0x00}, {0x00, 0x41, 0x7F, 0x40, 0x00}, {0x7C, 0x04, 0x18, 0x04, 0x78},
+    {0x7C, 0x08, 0x04, 0x04, 0x78}, {0x38, 0x44, 0x44, 0x44, 0x38}, {0x7C, 0x14, 0x14, 0x14, 0x08},
+    {0x08, 0x14, 0x14, 0x18, 0x7C}, {0x7C, 0x08, 0x04, 0x04, 0x08}, {0x48, 0x54, 0x54, 0x54, 0x20},
+    {0x04, 0x3F, 0x44, 0x40, 0x20}, {0x3C, 0x40, 0x40, 0x20, 0x7C}, {0x1C, 0x20, 0x40, 0x20, 0x1C},
+    {0x3C, 0x40, 0x30, 0x40, 0x3C}, {0x44, 0x28, 0x10, 0x28, 0x44}, {0x0C, 0x50, 0x50, 0x50, 0x3C},
+    {0x44, 0x64, 0x54, 0x4C, 0x44}, {0x00, 0x08, 0x36, 0x41, 0x00}, {0x00, 0x00, 0x7F, 0x00, 0x00},
+    {0x00, 0x41, 0x36, 0x08, 0x00}, {0x08, 0x04, 0x08, 0x10, 0x08},
+};
+
+// The keyboard symbols, drawn row by row ('#' lit), up to seven columns wide.
+struct Symbol {
+    char32_t code;
+    const char* rows[7];
+};
+constexpr Symbol kSymbols[] = {
+    {U'√', {"..###", "..#..", "..#..", "..#..", "#.#..", ".##..", "..#.."}},
+    {U'π', {".....", "#####", ".#.#.", ".#.#.", ".#.#.", ".#..#", "....."}},
+    {U'÷', {".....", "..#..", ".....", "#####", ".....", "..#..", "....."}},
+    {U'×', {".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "....."}},
+    {U'↑', {"..#..", ".###.", "#.#.#", "..#..", "..#..", "..#..", "..#.."}},
+    {U'↓', {"..#..", "..#..", "..#..", "..#..", "#.#.#", ".###.", "..#.."}},
+    {U'←', {".....", "..#..", ".#...", "#####", ".#...", "..#..", "....."}},
+    {U'→', {".....", "..#..", "...#.", "#####", "...#.", "..#..", "....."}},
+    {U'↔', {".......", ".......", ".#...#.", "#######", ".#...#.", ".......", "......."}},
+    {U'Σ', {"#####", "#....", ".#...", "..#..", ".#...", "#....", "#####"}},
+    {U'²', {"##...", "..#..", ".#...", "###..", ".....", ".....", "....."}},
+    {U'≤', {"...#.", "..#..", ".#...", "..#..", "...#.", ".....", ".###."}},
+    {U'≥', {".#...", "..#..", "...#.", "..#..", ".#...", ".....", ".###."}},
+    {U'≠', {".....", "....#", "#####", "..#..", "#####", "#....", "....."}},
+    {U'°', {".##..", "#..#.", ".##..", ".....", ".....", ".....", "....."}},
+    {U'Δ', {".....", "..#..", ".#.#.", ".#.#.", "#...#", "#####", "....."}},
+    {U'⁻', {".....", "###..", ".....", ".....", ".....", ".....", "....."}},
+    {U'¹', {".#...", "##...", ".#...", ".#...", ".....", ".....", "....."}},
+    {U'∫', {"...##", "..#..", "..#..", "..#..", "..#..", "..#..", "##..."}},
+    {U'·', {".....", ".....", ".....", "..#..", ".....", ".....", "....."}},
+    {U'◀', {"....#", "...##", "..###", ".####", "..###", "...##", "....#"}},
+    {U'ŷ', {"..#..", ".#.#.", "#...#", "#...#", ".####", "....#", ".###."}},
+    {U'▲', {".....", "..#..", ".###.", "#####", ".....", ".....", "....."}},
+    {U'■', {".....", "#####", "#####", "#####", "#####", "#####", "....."}},
+};
+
+constexpr char32_t kCombiningMacron = U'\u0304';
+
+inline constexpr int kMaxColumns = 7;
+using Columns = std::array<uint8_t, kMaxColumns>;
+
+Columns symbolColumns(const Symbol& s) {
+    Columns cols{};
+    for (int row = 0; row < 7; ++row)
+        for (int x = 0; x < kMaxColumns && s.rows[row][x]; ++x)
+            if (s.rows[row][x] == '#') cols[static_cast<size_t>(x)] |= static_cast<uint8_t>(1u << row);
+    return cols;
+}
+
+// A missing glyph: an open box.
+constexpr Columns kMissing{0x7F, 0x41, 0x41, 0x41, 0x7F, 0, 0};
+
+Columns glyphColumns(char32_t code) {
+    if (code >= 32 && code <= 126) {
+        Columns cols{};
+        for (size_t i = 0; i < 5; ++i) cols[i] = kAscii[code - 32][i];
+        return cols;
+    }
+    for (const Symbol& s : kSymbols)
+        if (s.code == code) return symbolColumns(s);
+    return kMissing;
+}
+
+// Decodes one UTF-8 character at `i`, advancing it; malformed bytes read as one
+// character each and draw as the missing-glyph box.
+char32_t nextChar(std::string_view text, size_t& i) {
+    const unsigned char b0 = static_cast<unsigned char>(text[i]);
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    const int extra = b0 >= 0xF8 ? -1 : b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t code = static_cast<char32_t>(b0 & (0x3F >> extra));
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (b & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return code;
+}
+
+// The lit columns of a glyph: proportional, a blank is three columns wide.
+struct Span {
+    int first, count;
+};
+Span litColumns(const Columns& cols, char32_t code) {
+    if (code == U' ') return {0, 3};
+    int first = kMaxColumns, last = -1;
+    for (int x = 0; x < kMaxColumns; ++x)
+        if (cols[static_cast<size_t>(x)]) {
+            if (first == kMaxColumns) first = x;
+            last = x;
+        }
+    if (last < 0) return {0, 3};
+    return {first, last - first + 1};
+}
+
+template <typename Paint>
+int layout(std::string_view text, int scale, Paint&& paint) {
+    int x = 0, previousX = 0, previousWidth = 0;
+    bool any = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t code = nextChar(text, i);
+        if (code == kCombiningMacron) {
+            paint(nullptr, previousX, previousWidth);
+            continue;
+        }
+        const Columns cols = glyphColumns(code);
+        const Span span = litColumns(cols, code);
+        if (any) x += scale;
+        paint(&cols, x, span.count * scale, span.first);
+        previousX = x;
+        previousWidth = span.count * scale;
+        x += span.count * scale;
+        any = true;
+    }
+    return x;
+}
+
+}  // namespace
+
+int textWidth(std::string_view text, int scale) {
+    return layout(text, scale, [](const Columns*, int, int, int = 0) {});
+}
+
+int characterCount(std::string_view text) {
+    int n = 0;
+    for (size_t i = 0; i < text.size();)
+        if (nextChar(text, i) != kCombiningMacron) ++n;
+    return n;
+}
+
+int drawText(Canvas& c, int x0, int y0, std::string_view text, Rgb colour, int scale) {
+    return x0 + layout(text, scale, [&](const Columns* cols, int x, int width, int first = 0) {
+               if (!cols) {   // a bar over the previous character
+                   c.fillRect(x0 + x, y0 - 2 * scale, x0 + x + width, y0 - scale, colour);
+                   return;
+               }
+               for (int col = 0; col < width / scale; ++col)
+                   for (int row = 0; row < kFontHeight; ++row)
+                       if ((*cols)[static_cast<size_t>(first + col)] & (1u << row))
+                           c.fillRect(x0 + x + col * scale, y0 + row * scale, x0 + x + (col + 1) * scale,
+                                      y0 + (row + 1) * scale, colour);
+           });
+}
+
+void drawTextCentred(Canvas& c, int left, int top, int right, int bottom, std::string_view text, Rgb colour,
+                     int scale) {
+    const int w = textWidth(text, scale);
+    const int h = kFontHeight * scale;
+    drawText(c, left + (right - left - w) / 2, top + (bottom - top - h) / 2, text, colour, scale);
+}
+
+}  // namespace orv
