@@ -24,12 +24,13 @@ std::string binDir() {
     return env && *env ? env : ORV_BIN_DIR;
 }
 
-// What the program takes from each library: a module per code of the menu types, and
-// the switch pictures of every menu type but the HP-01 and the HP-19C.
+// What the program takes from each library: a module per code (the types without a
+// menu entry included: start-up runs one when only its module is found), and the
+// switch pictures of every type but the HP-01 and the HP-19C.
 std::map<std::string, std::set<std::string>> expectedLibraries() {
     std::map<std::string, std::set<std::string>> libs;
     auto& switches = libs["hpravelsws.dll"];
-    for (int type = 0; type < kMenuTypeCount; ++type) {
+    for (int type = 0; type < kCalcTypeCount; ++type) {
         auto& module = libs[moduleFileName(type)];
         module.insert({"HPM", "HPB", "HPI"});
         if (type == 14) module.insert("HPF2");
@@ -68,12 +69,6 @@ TEST(Modules, EveryModuleHoldsThePicturesTheProgramTakes) {
             EXPECT_FALSE(picture.empty()) << file << " " << name;
         }
     }
-}
-
-TEST(Modules, NoModuleForTheTypesWithoutAMenuEntry) {
-    // Their presence would let start-up pick a model that has no microcode.
-    for (int type = kMenuTypeCount; type < kCalcTypeCount; ++type)
-        EXPECT_FALSE(std::filesystem::exists(binDir() + "/" + moduleFileName(type))) << type;
 }
 
 TEST(Modules, WrestoolSeesTheSameNamesAndBytes) {

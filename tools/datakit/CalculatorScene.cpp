@@ -30,7 +30,7 @@ Rgb keyBody(KeyColour c) {
 }
 
 Rgb legendColour(KeyColour c) {
-    return c == KeyColour::Light || c == KeyColour::Gold ? rgb(24, 24, 26) : rgb(244, 244, 240);
+    return c == KeyColour::Light || c == KeyColour::Gold ? rgb(8, 8, 10) : rgb(244, 244, 240);
 }
 
 // The dark window around the display and the blank display glass inside it.
@@ -73,12 +73,17 @@ void drawKeys(Canvas& c, int type, const std::vector<KeyRect>& rects, bool press
         const KeyLabel label = i < labels.keys.size() ? labels.keys[i] : KeyLabel{};
         const CapFace f = drawKeyCap(c, r.left, r.top, r.right + 1, r.bottom + 1, keyBody(label.colour), pressed,
                                      rgb(8, 8, 8));
-        const bool big = characterCount(label.legend) == 1 && f.bottom - f.top >= 14 && f.right - f.left >= 16;
+        const bool big = characterCount(label.legend) == 1 && label.legend != "%" && label.legend != "#" && f.bottom - f.top >= 14 && f.right - f.left >= 16;
         const int scale = big ? 2 : 1;
         Rgb ink = legendColour(label.colour);
         if (pressed) ink = shade(ink, 0.8);
+        if (tiny && characterCount(label.legend) > 1) {
+            // The watch's keys are too small for words: they are printed above the key.
+            drawTextCentred(c, r.left - 6, r.top - 9, r.right + 7, r.top - 2, label.legend, labels.aboveColour);
+            continue;
+        }
         drawTextCentred(c, f.left, f.top, f.right, f.bottom, label.legend, ink, scale);
-        if (tiny) continue;   // the watch's keys carry their legends alone
+        if (tiny) continue;
         if (!label.above.empty())
             drawTextCentred(c, r.left - 6, r.top - 9, r.right + 7, r.top - 2, label.above, labels.aboveColour);
         if (!label.below.empty())

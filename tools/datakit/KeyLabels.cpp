@@ -1,6 +1,9 @@
 #include "KeyLabels.h"
 
+#include <array>
+#include <cctype>
 #include <initializer_list>
+#include <utility>
 
 #include "models/Catalogue.h"
 
@@ -175,7 +178,62 @@ const Table& tableFor(int type) {
     }
 }
 
+std::array<std::vector<std::string>, kCalcTypeCount>& dataFileLegends() {
+    static std::array<std::vector<std::string>, kCalcTypeCount> legends;
+    return legends;
+}
+
+// Plain legends and their lettering on the face.
+const std::pair<const char*, const char*> kLettering[] = {
+    {"SQRT", "√x"}, {"X<>Y", "x↔y"}, {"RDN", "R↓"}, {"ENTER", "ENTER↑"}, {"*", "×"}, {"/", "÷"},
+    {"PI", "π"},    {"E^X", "e^x"},  {"Y^X", "y^x"}, {"X^Y", "x^y"},       {"1/X", "1/x"}, {"S+", "Σ+"},
+    {"S-", "Σ-"},   {"PRX", "PRTx"}, {"F-1", "f⁻¹"}, {"F", "f"},           {"G", "g"},     {"H", "h"},
+    {"N", "n"},     {"I", "i"},      {"SHIFT", ""},  {"E+", "E+"},
+};
+
+std::string upper(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+KeyColour colourOf(const std::string& plain, const std::string& family, int type) {
+    if (family == "What") return KeyColour::Grey;
+    if (plain == "SHIFT" && type == 3) return KeyColour::ShiftBlue;   // the HP-21's shift key is blue
+    if (plain == "F" || plain == "F-1" || plain == "SHIFT") return KeyColour::Gold;
+    if (plain == "G") return KeyColour::ShiftBlue;
+    if (plain.size() == 1 && (std::isdigit(static_cast<unsigned char>(plain[0])) || plain == ".")) return KeyColour::Light;
+    if (plain == "ENTER") return KeyColour::Blue;
+    const bool classic = family == "Clas";
+    if (classic && (plain == "CHS" || plain == "EEX" || plain == "CLX" || (type == 14 || type == 15) && plain == "CLR"))
+        return KeyColour::Blue;
+    return KeyColour::Dark;
+}
+
 }  // namespace
+
+std::string faceLegend(const std::string& plain, bool classic) {
+    for (const auto& [from, to] : kLettering)
+        if (plain == from) return to;
+    // The Classic keyboards letter their functions in lower case.
+    if (classic)
+        for (const char* fn : {"LOG", "LN", "SIN", "COS", "TAN", "ARC"})
+            if (plain == fn) {
+                std::string s = plain;
+                for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                return s;
+            }
+    return plain;
+}
+
+std::string plainLegend(const std::string& face) {
+    for (const auto& [from, to] : kLettering)
+        if (face == to && *to) return from;
+    return upper(face);
+}
+
+void setDataFileLegends(int type, const std::vector<std::string>& legends) {
+    if (type >= 0 && type < kCalcTypeCount) dataFileLegends()[static_cast<size_t>(type)] = legends;
+}
 
 KeyboardLabels keyboardLabels(int type) {
     KeyboardLabels k;
@@ -183,8 +241,28 @@ KeyboardLabels keyboardLabels(int type) {
     k.aboveColour = rgb(222, 166, 60);   // the gold of the first shift key
     k.belowColour = rgb(110, 170, 230);  // the blue of the second
     if (type == 3) k.aboveColour = k.belowColour;   // the HP-21 has only its blue shift
-    if (family == "What") k.aboveColour = rgb(60, 40, 20);
+    if (family == "What") k.aboveColour = rgb(214, 180, 100);
     k.keys = parse(tableFor(type));
+    const auto& legends = dataFileLegends()[static_cast<size_t>(type)];
+    if (legends.empty()) return k;
+    // The data file's keys, each with the shifted functions of the table's key of the
+    // same legend (every table key used once).
+    std::vector<KeyLabel> table = std::move(k.keys);
+    std::vector<bool> used(table.size(), false);
+    k.keys.clear();
+    for (const std::string& plain : legends) {
+        KeyLabel key;
+        key.colour = colourOf(plain, family, type);
+        key.legend = faceLegend(plain, family == "Clas");
+        for (size_t i = 0; i < table.size(); ++i)
+            if (!used[i] && plainLegend(table[i].legend) == upper(plain) && !plain.empty()) {
+                used[i] = true;
+                key.above = table[i].above;
+                key.below = table[i].below;
+                break;
+            }
+        k.keys.push_back(std::move(key));
+    }
     return k;
 }
 

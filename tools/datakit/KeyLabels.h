@@ -24,6 +24,16 @@ struct KeyboardLabels {
     std::vector<KeyLabel> keys;
 };
 
+// The keys' legends as the calculator data file gives them (aKeyLegends, plain ASCII:
+// "SQRT", "X<>Y", "ENTER" ...). Once set for a type, its keys carry these legends in
+// the face's lettering, with the shifted functions and colours of the keyboard tables
+// matched by legend, so that the face says what the key does.
+void setDataFileLegends(int type, const std::vector<std::string>& legends);
+
 KeyboardLabels keyboardLabels(int type);
+
+// The face lettering of a plain legend ("SQRT" -> "√x"), and back.
+std::string faceLegend(const std::string& plain, bool classic);
+std::string plainLegend(const std::string& face);
 
 }  // namespace orv::datakit
