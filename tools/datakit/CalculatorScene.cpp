@@ -68,12 +68,18 @@ void drawModeSwitchArea(Canvas& c, const FaceLayout& l) {
 void drawKeys(Canvas& c, int type, const std::vector<KeyRect>& rects, bool pressed) {
     const KeyboardLabels labels = keyboardLabels(type);
     const bool tiny = faceGeometry(type) == KeyGeometry::G28;
+    // Single-character legends are drawn large when every such key has room for it,
+    // so that a keyboard's digits all come out the same size.
+    bool roomForLarge = true;
+    for (size_t i = 0; i < rects.size() && i < labels.keys.size(); ++i)
+        if (characterCount(labels.keys[i].legend) == 1)
+            roomForLarge = roomForLarge && rects[i].bottom - rects[i].top >= 19 && rects[i].right - rects[i].left >= 21;
     for (size_t i = 0; i < rects.size(); ++i) {
         const KeyRect& r = rects[i];
         const KeyLabel label = i < labels.keys.size() ? labels.keys[i] : KeyLabel{};
         const CapFace f = drawKeyCap(c, r.left, r.top, r.right + 1, r.bottom + 1, keyBody(label.colour), pressed,
                                      rgb(8, 8, 8));
-        const bool big = characterCount(label.legend) == 1 && label.legend != "%" && label.legend != "#" && f.bottom - f.top >= 14 && f.right - f.left >= 16;
+        const bool big = roomForLarge && characterCount(label.legend) == 1 && label.legend != "%" && label.legend != "#";
         const int scale = big ? 2 : 1;
         Rgb ink = legendColour(label.colour);
         if (pressed) ink = shade(ink, 0.8);
