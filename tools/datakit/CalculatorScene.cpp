@@ -46,8 +46,9 @@ void drawPowerSwitch(Canvas& c, const FaceLayout& l, Knob knob, Rgb text) {
     if (!l.hasPowerSwitch) return;
     const Rect& off = l.offSwitch;
     const Rect& on = l.onSwitch;
-    drawTextCentred(c, off.left, off.top - 8, off.right, off.top - 1, "OFF", text);
-    drawTextCentred(c, on.left, on.top - 8, on.right, on.top - 1, "ON", text);
+    // The words stand apart over the slot's halves, however narrow the halves are.
+    drawText(c, off.right - 2 - textWidth("OFF"), off.top - 8, "OFF", text);
+    drawText(c, on.left + 2, on.top - 8, "ON", text);
     fillRoundRect(c, off.left, off.top, on.right, on.bottom, 2, rgb(12, 12, 12));
     c.fillRect(off.left + 3, (off.top + off.bottom) / 2, on.right - 3, (off.top + off.bottom) / 2 + 1, rgb(40, 40, 40));
     if (knob == Knob::None) return;

@@ -68,7 +68,8 @@ FaceLayout faceLayout(int type) {
     if (l.hasFace) l.face = {p.faceLeft, p.faceTop, p.faceLeft + faceWidth, p.faceTop + faceHeight};
     l.hasPowerSwitch = type != 0 && type != 2;
     if (l.hasPowerSwitch) {
-        const int half = p.onLeft - p.offLeft;
+        // The Red Dot's lamp lies 13 right of its on picture: that half is kept narrower.
+        const int half = type == kRedDotType ? 13 : p.onLeft - p.offLeft;
         l.offSwitch = {p.offLeft, p.offTop, p.onLeft, p.offTop + kSwitchHeight};
         l.onSwitch = {p.onLeft, p.onTop, p.onLeft + half, p.onTop + kSwitchHeight};
         l.powerLeft = p.powerLeft;
