@@ -1,0 +1,5 @@
+        org $400
+ln:     delayed select rom 2
+        go to err
+exp:    delayed select rom 2
+        go to err

@@ -1,0 +1,9 @@
+        org $600
+sin:    delayed select rom 2
+        go to err
+cos:    delayed select rom 2
+        go to err
+tan:    delayed select rom 2
+        go to err
+trcont: delayed select rom 2
+        go to err
