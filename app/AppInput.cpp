@@ -19,11 +19,29 @@ void CalculatorApp::applyKeyPress(const KeyPressResult& r) {
     if (r.clearTrace && !m_.run.bFreezeTrace) m_.run.trace.clear();
     if (r.clearRomExecs) m_.run.aROMexecs.fill(false);
     if (r.hp55ProgramCleared) m_.hooks.iHP55Step = -1;
-    if (r.pressed) markDirty();
+    if (r.pressed) {
+        slicesSincePress_ = 0;
+        releasePending_ = false;
+        markDirty();
+    }
+}
+
+void CalculatorApp::releaseOrDefer() {
+    if (m_.run.iRunMode == kModeRun && slicesSincePress_ < kMinSlicesHeld) {
+        releasePending_ = true;
+        return;
+    }
+    releaseHeldKey();
+}
+
+void CalculatorApp::releaseHeldKey() {
+    releasePending_ = false;
+    if (releaseKey(m_).released) markDirty();
 }
 
 void CalculatorApp::mouseDown(int x, int y, bool leftButton) {
     if (!modelLoaded_ || closed_) return;
+    if (releasePending_) releaseHeldKey();
     if (const SwitchArea* a = switchAreaAt(switchAreas_, x, y)) {
         if (!leftButton) return;
         const SwitchClickResult r = clickSwitch(m_, a->kind, a->value, platform_.sound);
@@ -54,7 +72,7 @@ void CalculatorApp::mouseDown(int x, int y, bool leftButton) {
 
 void CalculatorApp::mouseUp(bool leftButton, bool dragged) {
     if (!modelLoaded_ || closed_ || !leftButton || dragged) return;
-    if (releaseKey(m_).released) markDirty();
+    releaseOrDefer();
 }
 
 void CalculatorApp::mouseMove(int x, int y) {
@@ -96,6 +114,7 @@ void CalculatorApp::keyDown(int virtualKey, bool ctrl) {
         return;
     }
     if (virtualKey == kVkF2) return;   // closes on key up
+    if (releasePending_) releaseHeldKey();
     applyKeyPress(pcKeyDown(m_, virtualKey));
 }
 
@@ -105,7 +124,7 @@ void CalculatorApp::keyUp(int virtualKey) {
         requestClose();
         return;
     }
-    if (modelLoaded_ && releaseKey(m_).released) markDirty();
+    if (modelLoaded_) releaseOrDefer();
 }
 
 void CalculatorApp::togglePower() {

@@ -47,13 +47,19 @@ void CalculatorApp::onTimer(int id) {
     switch (id) {
         case kTimerRequest: rc_.processRequests(); break;
         case kTimerSlowStep: rc_.slowTick(); break;
-        case kTimerRunSlice: rc_.runSliceTick(); break;
+        case kTimerRunSlice:
+            rc_.runSliceTick();
+            if (slicesSincePress_ < kMinSlicesHeld) ++slicesSincePress_;
+            if (releasePending_ && (slicesSincePress_ >= kMinSlicesHeld || m_.run.iRunMode != kModeRun))
+                releaseHeldKey();
+            break;
         case kTimerBlink:
             blinkTick(m_);
             markDirty();
             break;
         default: break;
     }
+    if (releasePending_ && m_.run.iRunMode != kModeRun) releaseHeldKey();
     syncBlinkTimer();
 }
 

@@ -130,6 +130,10 @@ private:
     // Requests as the controls post them.
     void postDeferred(int bits);
     void applyKeyPress(const struct KeyPressResult& r);
+    // A quick tap (press and release handled before any microcode ran) would be lost:
+    // the release waits until the running microcode has had a couple of slices.
+    void releaseOrDefer();
+    void releaseHeldKey();
     void syncBlinkTimer();
     void markDirty();
 
@@ -152,6 +156,9 @@ private:
     bool modelLoaded_ = false;
     bool settingsRead_ = false;
     bool closed_ = false;
+    static constexpr int kMinSlicesHeld = 2;
+    int slicesSincePress_ = kMinSlicesHeld;
+    bool releasePending_ = false;
     bool closing_ = false;
     bool dirty_ = true;
     bool realPauses_ = true;

@@ -247,9 +247,28 @@ TEST_F(AppStart, KeysPressWithTheMouseAndSwitchesClick) {
     app.mouseDown((r.left + r.right) / 2, (r.top + r.bottom) / 2, true);
     EXPECT_EQ(m.keys.iKeyPress, 0);
     EXPECT_TRUE(m.keys.pressed.visible());
+    // A quick tap: the release waits until the microcode has had two run slices, so
+    // the key is not lost when press and release arrive together.
     app.mouseUp(true, false);
+    EXPECT_EQ(m.keys.iKeyPress, 0);
+    host_.timers.fire(kTimerRunSlice);
+    EXPECT_EQ(m.keys.iKeyPress, 0);
+    host_.timers.fire(kTimerRunSlice);
     EXPECT_EQ(m.keys.iKeyPress, -1);
     EXPECT_FALSE(m.keys.pressed.visible());
+
+    // Held long enough, the release is immediate; a new press first ends a pending release.
+    app.mouseDown((r.left + r.right) / 2, (r.top + r.bottom) / 2, true);
+    host_.timers.fire(kTimerRunSlice);
+    host_.timers.fire(kTimerRunSlice);
+    app.mouseUp(true, false);
+    EXPECT_EQ(m.keys.iKeyPress, -1);
+    app.mouseDown((r.left + r.right) / 2, (r.top + r.bottom) / 2, true);
+    app.mouseUp(true, false);
+    const KeyRect r1 = keyRects(keyGeometryFor(15, d.iKeyLayout))[1];
+    app.mouseDown((r1.left + r1.right) / 2, (r1.top + r1.bottom) / 2, true);
+    EXPECT_EQ(m.keys.iKeyPress, 1);
+    host_.timers.drain(50);
 
     // Ctrl+P powers off; F2 on key up closes.
     app.keyDown(0x50, true);
