@@ -197,8 +197,12 @@ TEST_F(SuppliedData, PrinterFontCoversEverySixBitCode) {
     EXPECT_EQ(recordField(font[54], 0), "QUERY") << "unknown codes print as a question mark";
 }
 
+// Types that run real firmware instead of the bring-up microcode.
+static bool runsFirmware(int type) { return type == 14 || type == 15; }
+
 TEST_F(SuppliedData, BringUpMicrocodeShowsEveryKeyCode) {
     for (int type = 0; type < kCalcTypeCount; ++type) {
+        if (runsFirmware(type)) continue;
         SCOPED_TRACE("type " + std::to_string(type));
         const CliRun on = runCli(type, "");
         ASSERT_EQ(on.code, 0) << on.out;

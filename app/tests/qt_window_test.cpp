@@ -11,6 +11,8 @@
 #include "app/qt/CalculatorWindow.h"
 #include "core/KeyGeometry.h"
 #include "display/DisplayText.h"
+
+#include <algorithm>
 #include "platform/qt/QtPlatform.h"
 
 namespace fs = std::filesystem;
@@ -85,10 +87,14 @@ TEST(QtWindow, ClicksAKeyAndTheDisplayAnswers) {
         const std::string before = displayText(m);
 
         const auto& d = m.model.desc;
-        const KeyRect r = keyRects(keyGeometryFor(15, d.iKeyLayout))[0];
+        // A digit key changes the display whatever the microcode does with it.
+        const auto legend = std::find(m.model.aKeyLegends.begin(), m.model.aKeyLegends.end(), "7");
+        ASSERT_NE(legend, m.model.aKeyLegends.end());
+        const int key = static_cast<int>(legend - m.model.aKeyLegends.begin());
+        const KeyRect r = keyRects(keyGeometryFor(15, d.iKeyLayout))[static_cast<size_t>(key)];
         const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         press(window, centre, Qt::LeftButton);
-        EXPECT_EQ(m.keys.iKeyPress, 0);
+        EXPECT_EQ(m.keys.iKeyPress, key);
         EXPECT_TRUE(runEventsUntil(3000, [&] { return displayText(m) != before; }))
             << "display stayed " << before;
         release(window, centre, Qt::LeftButton);
