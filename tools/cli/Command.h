@@ -21,6 +21,8 @@ const std::vector<Command>& commands();
 bool takeOption(Args& args, const std::string& name, std::string& value);
 // Takes a bare "--name" flag out of args.
 bool takeFlag(Args& args, const std::string& name);
+// A calculator type argument: a decimal number 0..30.
+bool parseCalcType(const std::string& text, int& type);
 // Prints "orvenbeck-cli NAME: message" to stderr and returns exit code 1.
 int fail(const char* command, const std::string& message);
 

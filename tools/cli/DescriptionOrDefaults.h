@@ -20,10 +20,4 @@ inline TModelDescription descriptionOrDefaults(const char* command, const std::s
     return d;
 }
 
-inline bool parseType(const std::string& text, int& type) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    type = std::stoi(text);
-    return isValidCalcType(type);
-}
-
 }  // namespace orv::cli

@@ -15,16 +15,6 @@ namespace orv::cli {
 
 namespace {
 
-bool parseCalcType(const std::string& text, int& type) {
-    if (text.empty() || text.size() > 3) return false;
-    type = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        type = type * 10 + (c - '0');
-    }
-    return isValidCalcType(type);
-}
-
 // A message box's text on a terminal: each carriage return is a line break.
 std::string asTerminalText(std::string text) {
     for (char& c : text)

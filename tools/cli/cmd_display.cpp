@@ -35,7 +35,7 @@ int run(const Args& input) {
     const bool hasRam0 = takeOption(args, "--ram0", ram0Text);
     if (!args.empty()) return fail("display", "unexpected argument \"" + args.front() + "\"");
     int type = 0;
-    if (!parseType(typeText, type)) return fail("display", "type must be 0..30, not \"" + typeText + "\"");
+    if (!parseCalcType(typeText, type)) return fail("display", "type must be 0..30, not \"" + typeText + "\"");
 
     Machine m;
     m.iCalcType = type;

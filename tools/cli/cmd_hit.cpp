@@ -22,7 +22,7 @@ int run(const Args& input) {
     if (!takeOption(args, "--folder", folder) || !takeOption(args, "--type", typeText))
         return fail("hit", "needs --folder DIR --type N X Y");
     int type = 0, x = 0, y = 0;
-    if (!parseType(typeText, type)) return fail("hit", "type must be 0..30, not \"" + typeText + "\"");
+    if (!parseCalcType(typeText, type)) return fail("hit", "type must be 0..30, not \"" + typeText + "\"");
     if (args.size() != 2 || !parseCoordinate(args[0], x) || !parseCoordinate(args[1], y))
         return fail("hit", "needs the point as two integers X Y");
     const TModelDescription d = descriptionOrDefaults("hit", folder, type);

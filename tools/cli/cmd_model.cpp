@@ -11,16 +11,6 @@ namespace orv::cli {
 
 namespace {
 
-bool parseType(const std::string& text, int& type) {
-    if (text.empty() || text.size() > 3) return false;
-    type = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        type = type * 10 + (c - '0');
-    }
-    return isValidCalcType(type);
-}
-
 const char* yesNo(bool b) { return b ? "true" : "false"; }
 
 template <typename T>
@@ -97,7 +87,7 @@ int runModel(const Args& given) {
     if (!takeOption(args, "--type", typeText)) return fail("model", "expects --type N");
     if (!args.empty()) return fail("model", "unexpected argument \"" + args.front() + "\"");
     int type = 0;
-    if (!parseType(typeText, type))
+    if (!parseCalcType(typeText, type))
         return fail("model", "\"" + typeText + "\" is not a calculator type (0.." + std::to_string(kCalcTypeCount - 1) + ")");
 
     printCatalogue(std::cout, type);

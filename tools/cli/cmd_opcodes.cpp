@@ -18,9 +18,7 @@ int runOpcodes(const Args& input) {
     if (!takeOption(args, "--folder", folder) || !takeOption(args, "--type", typeText) || !args.empty())
         return fail("opcodes", "usage: opcodes --folder DIR --type N");
     int type = -1;
-    if (typeText.size() <= 3 && !typeText.empty() && typeText.find_first_not_of("0123456789") == std::string::npos)
-        type = std::stoi(typeText);
-    if (!isValidCalcType(type))
+    if (!parseCalcType(typeText, type))
         return fail("opcodes", "calculator type must be 0.." + std::to_string(kCalcTypeCount - 1));
     OpCodeTable opCodes;
     std::string why;

@@ -118,7 +118,7 @@ int runCommand(const Args& input) {
     if (!hasFolder || !hasType) return fail(kName, "--folder and --type are required");
 
     int type = -1;
-    if (!parseNumber(typeText, type) || !isValidCalcType(type)) return fail(kName, "invalid type: " + typeText);
+    if (!parseCalcType(typeText, type)) return fail(kName, "invalid type: " + typeText);
     long long settle = 0, words = 0;
     if (!parseNumber(settleText, settle) || settle < 0) return fail(kName, "invalid --settle: " + settleText);
     if (!parseNumber(wordsText, words) || words < 0) return fail(kName, "invalid --words: " + wordsText);

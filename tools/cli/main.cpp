@@ -1,5 +1,7 @@
 #include "Command.h"
 
+#include "models/Catalogue.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -34,6 +36,12 @@ bool takeFlag(Args& args, const std::string& name) {
     if (it == args.end()) return false;
     args.erase(it);
     return true;
+}
+
+bool parseCalcType(const std::string& text, int& type) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    type = std::stoi(text);
+    return isValidCalcType(type);
 }
 
 int fail(const char* command, const std::string& message) {
