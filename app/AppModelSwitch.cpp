@@ -14,14 +14,6 @@ const char* const kBadDataFile = "ERROR: failed to load calculator data file";
 const char* const kBadImages = "ERROR: Failed to load images";
 const char* const kBadPrinterData = "ERROR Failed to load printer data";
 
-// A data file with absurd sizes would leave the processor arrays unusable (or exhaust
-// memory); it is refused like any other bad data file.
-bool sizesUsable(const TcalcDesc& d) {
-    return d.iRegCount >= 0 && d.iRegCount <= 1024 && d.iStatusBits >= 1 && d.iStatusBits <= 64 &&
-           d.iStackDepth >= 1 && d.iStackDepth <= 64 && d.iMemWords >= 0 && d.iMemWords <= 65536 &&
-           d.iRomSize >= 1 && d.iRomSize <= 0x4000 && d.iMaxRegP >= 0 && d.iMaxRegP <= 15;
-}
-
 }  // namespace
 
 void CalculatorApp::chooseModel(int type) {
@@ -111,7 +103,7 @@ bool CalculatorApp::performModelSwitch() {
     TModelDescription description;
     if (!loadModelDescription(folder_, type, description)) return failSwitch(kBadDataFile);
     if (!parseModelRecord(type, description.desc)) return failSwitch(kBadImages);
-    if (!sizesUsable(description.desc)) return failSwitch(kBadDataFile);
+    if (!descriptionSizesUsable(description.desc)) return failSwitch(kBadDataFile);
     const TcalcDesc& d = description.desc;
     m_.model = std::move(description);
     m_.iCalcType = m_.iNewCalcType = type;

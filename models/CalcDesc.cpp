@@ -184,4 +184,10 @@ bool parseModelRecord(int type, TcalcDesc& d) {
     return true;
 }
 
+bool descriptionSizesUsable(const TcalcDesc& d) {
+    return d.iRegCount >= 0 && d.iRegCount <= 1024 && d.iStatusBits >= 1 && d.iStatusBits <= 64 &&
+           d.iStackDepth >= 1 && d.iStackDepth <= 64 && d.iMemWords >= 0 && d.iMemWords <= 65536 &&
+           d.iRomSize >= 1 && d.iRomSize <= 0x4000 && d.iMaxRegP >= 0 && d.iMaxRegP <= 15;
+}
+
 }  // namespace orv

@@ -66,4 +66,9 @@ bool loadModelDescriptionFromList(const std::vector<std::string>& list, int type
 // that is read is not a number: the model switch then reports "ERROR: Failed to load images".
 bool parseModelRecord(int type, TcalcDesc& desc);
 
+// Whether a parsed record gives sizes the processor can be built with (at least one
+// status bit and return-stack entry, a ROM of 1..0x4000 words, P within a register).
+// A data file with absurd sizes is refused like any other bad data file.
+bool descriptionSizesUsable(const TcalcDesc& desc);
+
 }  // namespace orv

@@ -14,13 +14,6 @@ const char* const kBadInstructionFile = "ERROR: Invalid instruction file";
 const char* const kBadDataFile = "ERROR: failed to load calculator data file";
 const char* const kBadImages = "ERROR: Failed to load images";
 
-// A data file with absurd sizes would make the processor arrays unusable (or
-// exhaust memory); it is refused like any other bad data file.
-bool sizesUsable(const TcalcDesc& d) {
-    return d.iRegCount >= 0 && d.iRegCount <= 1024 && d.iStatusBits >= 1 && d.iStatusBits <= 64 &&
-           d.iStackDepth >= 1 && d.iStackDepth <= 64 && d.iMemWords >= 0 && d.iMemWords <= 65536 &&
-           d.iRomSize >= 1 && d.iRomSize <= 0x4000 && d.iMaxRegP >= 0 && d.iMaxRegP <= 15;
-}
 
 }  // namespace
 
@@ -35,7 +28,7 @@ std::string loadModel(Machine& m, Executor& executor, const ModelLoadRequest& re
     TModelDescription description;
     if (!loadModelDescription(folder, request.type, description)) return kBadDataFile;
     if (!parseModelRecord(request.type, description.desc)) return kBadImages;
-    if (!sizesUsable(description.desc)) return kBadDataFile;
+    if (!descriptionSizesUsable(description.desc)) return kBadDataFile;
 
     // From here on the machine is the new model.
     const TcalcDesc& d = description.desc;
