@@ -140,7 +140,7 @@ ksqrt:  delayed select rom 3
         go to sqrt
 kln:    delayed select rom 4
         go to ln
-kexp:   delayed select rom 4
+kexp:   delayed select rom 5
         go to exp
         no operation
         no operation
@@ -194,20 +194,20 @@ kpi:    jsb lift
 opend0: delayed select rom 2
         go to opend
 
-kpow:   delayed select rom 5
+kpow:   delayed select rom 6
         go to pow
-klog:   delayed select rom 5
+klog:   delayed select rom 6
         go to log
 karc:   0 -> s1                     // ends an entry
         0 -> s2
         1 -> s11                    // the next trigonometric key takes its arc
         delayed select rom 2
         go to fmt
-ksin:   delayed select rom 6
+ksin:   delayed select rom 7
         go to sin
-kcos:   delayed select rom 6
+kcos:   delayed select rom 7
         go to cos
-ktan:   delayed select rom 6
+ktan:   delayed select rom 7
         go to tan
 
 // Power-on display "0."; a key held since power-on counts.

@@ -132,10 +132,10 @@ fincnt: 0 -> s6
         then go to fc7
         if s8 = 1
         then go to fc8
-        delayed select rom 5
+        delayed select rom 6
         go to pwcont
 fc7:    0 -> s7
-        delayed select rom 6
+        delayed select rom 7
         go to trcont
 fc8:    0 -> s8
         delayed select rom 7

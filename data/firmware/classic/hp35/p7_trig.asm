@@ -1,4 +1,4 @@
-        org $600
+        org $700
 sin:    delayed select rom 2
         go to err
 cos:    delayed select rom 2
@@ -6,4 +6,6 @@ cos:    delayed select rom 2
 tan:    delayed select rom 2
         go to err
 trcont: delayed select rom 2
+        go to err
+arcont: delayed select rom 2
         go to err

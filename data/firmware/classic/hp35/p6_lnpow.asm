@@ -1,0 +1,113 @@
+// HP-35 firmware, page 6: the end of the natural logarithm, log and x^y.
+
+        org $600
+// Plus e ln 10: with units at digit 12 for |e| < 10, at digit 10 beyond.
+lnexp:  data register 2 -> c
+        if c[x] = 0
+        then go to lnone
+        0 -> s10                    // S10: e is negative
+        if c[xs] = 0
+        then go to lne1
+        1 -> s10
+        0 - c -> c[x]
+lne1:   c exchange m2               // M2: |e|
+        m2 -> c
+        p <- 1
+        if c[p] # 0
+        then go to lnbig
+        0 -> c[w]                   // ln 10, units at digit 12
+        p <- 12
+        load constant 2
+        load constant 3
+        load constant 0
+        load constant 2
+        load constant 5
+        load constant 8
+        load constant 5
+        load constant 0
+        load constant 9
+        load constant 2
+        load constant 9
+        load constant 9
+        load constant 4
+        go to lne2
+lnbig:  shift right a[w]
+        shift right a[w]
+        0 -> c[w]                   // ten times ln 10, units at digit 10
+        p <- 11
+        load constant 2
+        load constant 3
+        load constant 0
+        load constant 2
+        load constant 5
+        load constant 8
+        load constant 5
+        load constant 0
+        load constant 9
+        load constant 2
+        load constant 9
+        load constant 9
+        p <- 1
+        jsb lnsub
+        0 -> c[w]                   // ln 10, units at digit 10
+        p <- 10
+        load constant 2
+        load constant 3
+        load constant 0
+        load constant 2
+        load constant 5
+        load constant 8
+        load constant 5
+        load constant 0
+        load constant 9
+        load constant 3
+lne2:   p <- 0
+        jsb lnsub
+        if s10 = 1
+        then go to lnneg
+        go to lnex2
+lnneg:  0 -> c[w]                   // a negative sum: its magnitude
+        a exchange c[w]
+        0 - c -> c[w]
+        a exchange c[w]
+lnex2:  m2 -> c
+        p <- 1
+        if c[p] = 0
+        then go to lnu12
+        0 -> c[w]
+        p <- 0
+        load constant 2             // units at digit 10: exponent 2
+        go to lnsgn
+lnu12:  0 -> c[w]
+lnsgn:  if s10 = 1
+        then go to lnsg1
+        go to lnout
+lnsg1:  0 - c - 1 -> c[s]
+        0 -> s10
+lnout:  delayed select rom 2
+        go to fin
+lnone:  0 -> c[w]                   // e = 0: ln m is the result
+        delayed select rom 2
+        go to fin
+
+// A + C, or A - C when e < 0, as often as the digit of |e| at P says.
+lnsub:  b exchange c[w]
+        m2 -> c
+lnsb1:  if c[p] = 0
+        then go to lnsb2
+        if s10 = 1
+        then go to lnsb3
+        a + b -> a[w]
+        c - 1 -> c[p]
+        go to lnsb1
+lnsb3:  a - b -> a[w]
+        c - 1 -> c[p]               // (clears the borrow before the go to)
+        go to lnsb1
+lnsb2:  return
+
+pow:    delayed select rom 2
+        go to err
+log:    delayed select rom 2
+        go to err
+pwcont: delayed select rom 2
+        go to err
