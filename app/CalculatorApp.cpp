@@ -123,7 +123,7 @@ void CalculatorApp::markDirty() {
 
 const Canvas& CalculatorApp::picture() {
     if (dirty_ || picture_.empty()) {
-        if (modelLoaded_) composeCalculator(m_, pictures_, switchAreas_, picture_);
+        if (modelLoaded_) composeCalculator(m_, pictures_, picture_);
         else if (picture_.empty()) picture_.resize(kInitialPictureWidth, kInitialPictureHeight, rgb(60, 60, 60));
         dirty_ = false;
     }

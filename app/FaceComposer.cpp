@@ -3,22 +3,16 @@
 #include "app/ModelPictures.h"
 #include "core/Machine.h"
 #include "core/Switches.h"
+#include "display/SwitchKnobs.h"
 
 namespace orv {
 
 namespace {
-
-const Rgb kKnob = rgb(30, 30, 30);
-const Rgb kKnobEdge = rgb(150, 150, 150);
-
-void drawKnob(Canvas& out, const SwitchArea& a) {
-    out.fillRect(a.left, a.top, a.right, a.bottom, kKnobEdge);
-    out.fillRect(a.left + 1, a.top + 1, a.right - 1, a.bottom - 1, kKnob);
-}
-
+// The words over the switches, as over the power switch of the faces.
+const Rgb kSwitchWords = rgb(200, 200, 204);
 }  // namespace
 
-void composeCalculator(const Machine& m, const ModelPictures& p, const std::vector<SwitchArea>& switches, Canvas& out) {
+void composeCalculator(const Machine& m, const ModelPictures& p, Canvas& out) {
     const int type = m.iCalcType;
     const auto& d = m.model.desc;
     if (p.family.empty()) {
@@ -33,17 +27,8 @@ void composeCalculator(const Machine& m, const ModelPictures& p, const std::vect
 
     // The knob of every mode and print switch stands at its current position; the power
     // knob is drawn at ON while the calculator is on.
-    for (const auto& a : switches) {
-        switch (a.kind) {
-            case SwitchKind::Mode:
-                if (a.value == m.cpu.iSwitchPos) drawKnob(out, a);
-                break;
-            case SwitchKind::Print:
-                if (a.value == m.cpu.iPrintMode) drawKnob(out, a);
-                break;
-            case SwitchKind::Power: break;
-        }
-    }
+    for (const SwitchBar& bar : switchBars(type))
+        drawSwitchBar(out, bar, bar.kind == SwitchKind::Print ? m.cpu.iPrintMode : m.cpu.iSwitchPos, kSwitchWords);
     if (isValidCalcType(type) && hasPowerSwitch(type)) {
         const bool atOff = powerSwitchAtOff(m);
         if (atOff) out.blit(p.offSwitch, d.iOffSwLeft, d.iOffSwTop);

@@ -1,9 +1,6 @@
 #pragma once
 // The calculator picture as the window shows it: family background, face, display,
 // switch knobs and the pressed key, composed on one canvas.
-#include <vector>
-
-#include "app/SwitchLayout.h"
 #include "display/Canvas.h"
 
 namespace orv {
@@ -11,7 +8,6 @@ namespace orv {
 struct Machine;
 struct ModelPictures;
 
-void composeCalculator(const Machine& m, const ModelPictures& pictures, const std::vector<SwitchArea>& switches,
-                       Canvas& out);
+void composeCalculator(const Machine& m, const ModelPictures& pictures, Canvas& out);
 
 }  // namespace orv

@@ -75,8 +75,6 @@ FaceLayout faceLayout(int type) {
         l.powerLeft = p.powerLeft;
         l.powerTop = p.powerTop;
     }
-    if (type == 20) l.modeSwitchArea = {124, 95, 232, 122};
-    if (type == 21 || type == 22) l.modeSwitchArea = {128, 74, 238, 92};
     if (type == 1 || type == 2) l.modeSwitchArea = {type == 1 ? 150 : 36, 206, 238, 239};
     return l;
 }

@@ -27,7 +27,7 @@ struct FaceLayout {
     bool hasPowerSwitch = false;
     Rect offSwitch, onSwitch;
     int powerLeft = 0, powerTop = 0;
-    Rect modeSwitchArea;       // the mode or print switch's row, empty when none
+    Rect modeSwitchArea;       // the printing models' recess for their switches, empty when none
 };
 
 // The layout of a calculator type, with the HP-35 Red Dot's record corrections applied.
