@@ -79,6 +79,9 @@ fmdone: b exchange c[w]
 
 // An invalid operation: X is shown blinking until the next key, which then acts.
 err:    1 -> s5
+        0 -> s6                     // no function goes on
+        0 -> s9
+        0 -> s3
         go to opend
 blink:  display toggle
         c exchange m2

@@ -13,7 +13,7 @@ ad0:    if c[m] = 0
         go to adend                 // y = 0: the result is x
 adx:    a exchange c[w]             // x = 0: the result is y
 adend:  delayed select rom 2
-        go to opend
+        go to fidone
 ad1:    if a[xs] # 0                // the operand with the larger exponent into A
         then go to ad2
         if c[xs] = 0

@@ -105,9 +105,56 @@ lnsb3:  a - b -> a[w]
         go to lnsb1
 lnsb2:  return
 
-pow:    delayed select rom 2
+// log x = ln x / ln 10: the logarithm continues into a multiplication.
+log:    1 -> s9
+        1 -> s6
+        delayed select rom 4
+        go to ln
+
+// x^y: Y to the power X, e^(x ln y), for y > 0. The stack drops as for + - * /.
+pow:    d -> a
+        if a[s] # 0
+        then go to pwerr
+        if a[m] # 0
+        then go to pw1
+pwerr:  delayed select rom 2
         go to err
-log:    delayed select rom 2
-        go to err
-pwcont: delayed select rom 2
-        go to err
+pw1:    c -> data register 3        // x
+        stack -> a
+        a exchange c[w]
+        0 -> s3                     // S3: the multiplication is done
+        1 -> s6
+        delayed select rom 4
+        go to ln
+
+// A function's next step after an arithmetic result (C).
+pwcont: if s9 = 1
+        then go to logc
+        if s3 = 1
+        then go to pw2
+        c -> a[w]                   // ln y times x
+        data register 3 -> c
+        1 -> s3
+        1 -> s6
+        delayed select rom 3
+        go to mul1
+pw2:    0 -> s3
+        delayed select rom 5
+        go to exp
+logc:   0 -> s9
+        c -> a[w]
+        0 -> c[w]                   // 1 / ln 10
+        p <- 12
+        load constant 4
+        load constant 3
+        load constant 4
+        load constant 2
+        load constant 9
+        load constant 4
+        load constant 4
+        load constant 8
+        load constant 1
+        load constant 9
+        c - 1 -> c[x]
+        delayed select rom 3
+        go to mul1
