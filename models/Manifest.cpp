@@ -21,6 +21,12 @@ const char* manifestKindName(ManifestKind kind) {
     return "data file";
 }
 
+const std::vector<std::string>& waveSoundFiles() {
+    static const std::vector<std::string> files = {"swwav1.wav", "swwav2.wav", "cdwav1.wav",
+                                                   "hp19pt.wav", "hp19rip.wav", "hp1alm.wav"};
+    return files;
+}
+
 std::string translationFileName(int type) {
     switch (type) {
         case 2: return "pg1txlt.dat";

@@ -31,6 +31,12 @@ const char* manifestKindName(ManifestKind kind);
 // Every item `type` needs, the module first. Empty for an invalid type.
 std::vector<ManifestItem> manifestForType(int type);
 
+// The wave sounds beside the program: "swwav1.wav", "swwav2.wav" (switch clicks),
+// "cdwav1.wav" (card motor), "hp19pt.wav" (print head), "hp19rip.wav" (paper tear-off),
+// "hp1alm.wav" (HP-01 alarm). Not part of any type's list: a missing sound plays
+// nothing and offers every model as before.
+const std::vector<std::string>& waveSoundFiles();
+
 // The program-code translation file of a programmable type, "" for the others.
 std::string translationFileName(int type);
 
