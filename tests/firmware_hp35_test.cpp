@@ -1,0 +1,171 @@
+// The HP-35 firmware end to end: keys in, display text out, through orvenbeck-cli run
+// on the built program folder. Number entry, the display format, the stack keys,
+// the arithmetic and the error display.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string display;   // first line of the output
+    std::string state;     // the JSON line
+};
+
+Outcome press(const std::string& keys) {
+    const std::string command = std::string(ORV_BIN_DIR) + "/orvenbeck-cli run --folder " + ORV_BIN_DIR +
+                                " --type 15 --settle 6000 --words 200 --state --keys \"" + keys + "\" 2>&1";
+    Outcome r;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::string out;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const size_t eol = out.find('\n');
+    r.display = out.substr(0, eol);
+    if (eol != std::string::npos) r.state = out.substr(eol + 1);
+    return r;
+}
+
+// The error state blinks the display: status bit 5 (aStatus lists S11 first).
+bool blinking(const Outcome& r) {
+    const std::string key = "\"aStatus\":\"";
+    const size_t at = r.state.find(key);
+    if (at == std::string::npos) return false;
+    const std::string bits = r.state.substr(at + key.size(), 12);
+    return bits.size() == 12 && bits[11 - 5] == '1';
+}
+
+class Hp35 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(fs::path(ORV_BIN_DIR) / "cal35.pfl")) GTEST_SKIP() << "no cal35.pfl in " << ORV_BIN_DIR;
+    }
+};
+
+struct Case {
+    const char* keys;
+    const char* display;
+};
+
+void expectDisplays(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        const Outcome r = press(c.keys);
+        EXPECT_EQ(r.code, 0) << c.keys;
+        EXPECT_EQ(r.display, c.display) << c.keys;
+        EXPECT_FALSE(blinking(r)) << c.keys;
+    }
+}
+
+TEST_F(Hp35, PowerOnShowsZero) { expectDisplays({{"", "0."}}); }
+
+TEST_F(Hp35, NumberEntryShowsTheKeysAsTyped) {
+    expectDisplays({
+        {"1 2 3 . 4 5", "123.45"},
+        {"1 . 5 0", "1.50"},
+        {". 0 5", "0.05"},
+        {"0 0 7", "7."},
+        {"1 2 3 4 5 6 7 8 9 0 1 2", "1234567890."},   // the eleventh digit has no room
+        {"1 . 5 EEX", "1.5         00"},
+        {"1 . 5 EEX 3", "1.5         03"},
+        {"1 2 CHS EEX 3 CHS", "-12.        -03"},
+        {"EEX 4", "1.          04"},
+        {"2 EEX 1 2 3", "2.          23"},   // the last two exponent digits count,
+        {"5 CHS CHS", "5."},
+    });
+}
+
+TEST_F(Hp35, ResultsInFixedOrScientificForm) {
+    expectDisplays({
+        {"1 . 5 ENTER", "1.5"},
+        {"1 EEX 9 ENTER", "1000000000."},
+        {"1 EEX 1 0 ENTER", "1.          10"},
+        {"2 EEX 3 CHS ENTER", "0.002"},
+        {"1 . 2 3 4 5 6 7 8 9 1 EEX 1 CHS ENTER", "1.234567891-01"},
+        {"1 EEX 9 9 CHS ENTER", "1.         -99"},
+        {"0 . 0 0 0 ENTER", "0."},
+        {"5 CHS ENTER", "-5."},
+        {"9 9 EEX 9 9 ENTER", "9.999999999 99"},   // the exponent overflows
+        {"0 . 0 1 EEX 9 9 CHS ENTER", "0."},         // and underflows
+    });
+}
+
+TEST_F(Hp35, StackKeys) {
+    expectDisplays({
+        {"2 ENTER 3 +", "5."},
+        {"2 ENTER 3 -", "-1."},
+        {"1 ENTER 2 ENTER 3 ENTER 4 RDN", "3."},
+        {"1 ENTER 2 ENTER 3 ENTER 4 RDN RDN RDN RDN", "4."},
+        {"1 ENTER 2 X<>Y", "1."},
+        {"1 ENTER 2 X<>Y -", "1."},
+        {"7 ENTER 5 CLX 3 +", "10."},       // CLX then a number replaces x
+        {"7 ENTER 5 CLR", "0."},
+        {"7 ENTER 5 CLR +", "0."},
+        {"4 STO CLX 2 RCL *", "8."},
+        {"PI", "3.141592654"},
+        {"2 PI *", "6.283185308"},
+        {"3 ENTER *", "9."},               // ENTER copies x into y
+        {"2 ENTER 3 * 4 +", "10."},        // a result lifts the stack for the next number
+        {"2 ENTER ENTER * *", "8."},
+    });
+}
+
+TEST_F(Hp35, Arithmetic) {
+    expectDisplays({
+        {"7 ENTER 3 /", "2.333333333"},
+        {"1 ENTER 3 / 3 *", "9.999999999-01"},
+        {"2 SQRT", "1.414213562"},
+        {"1 EEX 5 0 ENTER *", "9.999999999 99"},
+        {"1 EEX 5 0 CHS ENTER *", "0."},
+        {"8 1/X", "0.125"},
+        {"1 EEX 9 9 CHS 1/X", "1.          99"},
+        {"1 ENTER 1 EEX 1 2 CHS +", "1."},
+        {"1 ENTER 1 EEX 1 2 CHS -", "1."},
+        {"1 ENTER 1 EEX 1 0 CHS -", "9.999999999-01"},
+        {"1 2 3 4 5 ENTER 1 2 3 4 4 -", "1."},
+        {"9 . 9 9 9 9 9 9 9 9 9 ENTER 1 EEX 9 CHS +", "10."},
+        {"1 6 SQRT", "4."},
+        {"1 EEX 3 SQRT", "31.6227766"},
+        {"1 EEX 5 CHS SQRT", "3.16227766 -03"},
+    });
+}
+
+TEST_F(Hp35, TranscendentalFunctions) {
+    expectDisplays({
+        {"1 E^X", "2.718281828"},
+        {"1 LN", "0."},
+        {"1 0 LN", "2.302585093"},
+        {"1 0 0 0 LOG", "3."},
+        {"2 ENTER 1 0 X^Y", "1024."},
+        {"2 3 1 E^X", "9.999999999 99"},
+        {"2 3 1 CHS E^X", "0."},
+    });
+}
+
+TEST_F(Hp35, InvalidOperationsBlinkAndKeepTheStack) {
+    struct Err {
+        const char* keys;
+        const char* after;   // the same keys and more: the stack was kept
+        const char* display;
+    };
+    for (const Err e : {Err{"5 ENTER 0 /", "5 ENTER 0 / RDN", "5."}, Err{"0 1/X", "0 1/X 1 +", "1."},
+                        Err{"4 CHS SQRT", "4 CHS SQRT CHS SQRT", "2."}, Err{"0 LN", "0 LN 1 +", "1."},
+                        Err{"2 CHS LOG", "2 CHS LOG CHS LOG", "3.010299957-01"},
+                        Err{"2 CHS ENTER 3 X^Y", "2 CHS ENTER 3 X^Y RDN", "-2."}}) {
+        EXPECT_TRUE(blinking(press(e.keys))) << e.keys;
+        const Outcome next = press(e.after);   // the next key stops the blinking and acts
+        EXPECT_FALSE(blinking(next)) << e.after;
+        EXPECT_EQ(next.display, e.display) << e.after;
+    }
+}
+
+}  // namespace
