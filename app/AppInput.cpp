@@ -1,5 +1,8 @@
 // Mouse and keyboard input of the application owner: keys, switches, legend, power.
 #include "app/CalculatorApp.h"
+
+#include <algorithm>
+
 #include "core/Keyboard.h"
 #include "core/Switches.h"
 
@@ -103,8 +106,11 @@ std::string CalculatorApp::hintAt(int x, int y) const {
 }
 
 int CalculatorApp::legendTop() const {
-    if (modelLoaded_ && m_.calc().bSpice) return 53;
-    return m_.model.desc.iDisplayTop + m_.display.dispImage.height() + 2;
+    const int under = m_.model.desc.iDisplayTop + m_.display.dispImage.height() + 2;
+    // The Spice models' label has its own place, kept only while it clears the display
+    // glass: a deeper display pushes it down rather than covering the digits' feet.
+    if (modelLoaded_ && m_.calc().bSpice) return std::max(53, under);
+    return under;
 }
 
 void CalculatorApp::keyDown(int virtualKey, bool ctrl) {
