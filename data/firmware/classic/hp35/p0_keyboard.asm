@@ -203,11 +203,14 @@ karc:   0 -> s1                     // ends an entry
         1 -> s11                    // the next trigonometric key takes its arc
         delayed select rom 2
         go to fmt
-ksin:   delayed select rom 7
+ksin:   delayed select group 1
+        delayed select rom 0
         go to sin
-kcos:   delayed select rom 7
+kcos:   delayed select group 1
+        delayed select rom 0
         go to cos
-ktan:   delayed select rom 7
+ktan:   delayed select group 1
+        delayed select rom 0
         go to tan
 
 // Power-on display "0."; a key held since power-on counts.

@@ -80,6 +80,7 @@ fmdone: b exchange c[w]
 // An invalid operation: X is shown blinking until the next key, which then acts.
 err:    1 -> s5
         0 -> s6                     // no function goes on
+        0 -> s8
         0 -> s9
         0 -> s3
         go to opend
@@ -131,17 +132,13 @@ fidone: if s6 = 1                   // a function goes on with the result
         then go to fincnt
         go to opend
 fincnt: 0 -> s6
-        if s7 = 1
-        then go to fc7
         if s8 = 1
         then go to fc8
         delayed select rom 6
         go to pwcont
-fc7:    0 -> s7
-        delayed select rom 7
-        go to trcont
 fc8:    0 -> s8
-        delayed select rom 7
+        delayed select group 1
+        delayed select rom 3
         go to arcont
 
 // As rng1 of page 1, for this page.

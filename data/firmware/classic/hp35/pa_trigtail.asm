@@ -1,0 +1,130 @@
+// HP-35 firmware, page 10 (group 1): the last small turn of the vector and
+// sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2), divided as floating-point
+// numbers by the division of page 3.
+
+        org $a00
+rtail:  0 -> c[w]                   // pi / 360, units at digit 13
+        p <- 10
+        load constant 8
+        load constant 7
+        load constant 2
+        load constant 6
+        load constant 6
+        load constant 4
+        load constant 6
+        load constant 2
+        load constant 6
+        b exchange c[w]
+        a exchange c[w]             // the rest of phi
+        jsb fmul
+        shift left a[w]             // s: half the rest in radians
+        0 -> c[w]
+        a + c -> c[w]
+        c -> data register 6
+        data register 8 -> c
+        b exchange c[w]
+        data register 6 -> c
+        jsb fmul                    // y s
+        data register 7 -> c
+        a - c -> c[w]
+        0 - c -> c[w]
+        c -> data register 5        // x - y s
+        data register 7 -> c
+        b exchange c[w]
+        data register 6 -> c
+        jsb fmul                    // x s
+        data register 8 -> c
+        a + c -> c[w]
+        c -> data register 8        // y + x s
+        data register 5 -> c
+        c -> data register 7
+        b exchange c[w]
+        data register 8 -> c
+        jsb fmul                    // x y
+        0 -> c[w]
+        a + c -> c[w]
+        a + c -> a[w]
+        a exchange c[w]
+        c -> data register 5        // N = 2xy
+        data register 7 -> c
+        b exchange c[w]
+        data register 7 -> c
+        jsb fmul
+        a exchange c[w]
+        c -> data register 4        // x^2
+        data register 8 -> c
+        b exchange c[w]
+        data register 8 -> c
+        jsb fmul                    // y^2
+        data register 4 -> c
+        if s4 = 1
+        then go to rtt
+        a + c -> a[w]               // D = x^2 + y^2
+        go to rtd
+rtt:    a - c -> c[w]               // D = x^2 - y^2
+        0 - c -> c[w]
+        c -> a[w]
+rtd:    jsb nrm12
+        0 - c -> c[x]
+        c -> data register 6        // - the exponent of D
+        a -> b[w]
+        data register 5 -> c
+        a exchange c[w]
+        if a[w] # 0
+        then go to rtn
+        0 -> c[w]                   // sin 0 = tan 0 = 0
+        go to rtout
+rtn:    jsb nrm12
+        a exchange c[w]
+        c -> data register 5
+        data register 6 -> c
+        a + c -> c[x]
+        if s10 = 0
+        then go to rtn1
+        0 - c - 1 -> c[s]
+rtn1:   c exchange m2               // the quotient's sign and exponent
+        data register 5 -> c
+        a exchange c[w]
+        0 -> c[w]
+        p <- 12
+        0 -> s10
+        0 -> s3
+        0 -> s4
+        delayed select group 0
+        delayed select rom 3
+        go to dv4
+rtout:  0 -> s10
+        0 -> s3
+        0 -> s4
+        delayed select group 0
+        delayed select rom 2
+        go to opend
+
+// A = B x C, all with units at digit 13 (C is used up).
+fmul:   0 -> a[w]
+        p <- 0
+fm1:    if c[p] = 0
+        then go to fm2
+        c - 1 -> c[p]
+        a + b -> a[w]
+        go to fm1
+fm2:    if p = 13
+        then go to fm3
+        p + 1 -> p
+        shift right a[w]
+        go to fm1
+fm3:    return
+
+// A (units at digit 13, not zero) with its first digit moved to digit 12; C[x]
+// the power of ten that goes with it.
+nrm12:  0 -> c[w]
+        p <- 12
+        if a[s] # 0
+        then go to nr2
+nr1:    c - 1 -> c[x]
+        if a[p] # 0
+        then go to nr3
+        shift left a[w]
+        go to nr1
+nr2:    shift right a[w]
+nr3:    return
