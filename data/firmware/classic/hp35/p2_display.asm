@@ -78,7 +78,9 @@ fmdone: b exchange c[w]
         go to idle
 
 // An invalid operation: X is shown blinking until the next key, which then acts.
+// The key that caused the error must come up first (S7 notes that it has).
 err:    1 -> s5
+        0 -> s7
         0 -> s6                     // no function goes on
         0 -> s8
         0 -> s9
@@ -90,13 +92,18 @@ blink:  display toggle
         p <- 2
         load constant 3
 bl1:    if s0 = 1
+        then go to bl2
+        1 -> s7
+        go to bl3
+bl2:    if s7 = 1
         then go to blkey
-        c - 1 -> c[x]
+bl3:    c - 1 -> c[x]
         if no carry go to bl1
         c exchange m2
         go to blink
 blkey:  c exchange m2
         0 -> s5
+        0 -> s7
         display on
         delayed select rom 0
         go to kdisp
@@ -138,7 +145,7 @@ fincnt: 0 -> s6
         go to pwcont
 fc8:    0 -> s8
         delayed select group 1
-        delayed select rom 3
+        delayed select rom 4
         go to arcont
 
 // As rng1 of page 1, for this page.

@@ -26,17 +26,17 @@ ad3:    if a >= c[x]
 ad5:    a exchange c[w]
 ad4:    a -> b[w]                   // B keeps the result's exponent and first sign
         a - c -> c[x]               // the exponent difference
-        0 -> s10                     // S10: the signs differ
+        0 -> s7                     // S7: the signs differ
         if c[s] = 0
         then go to ad6
         if a[s] # 0
         then go to ad7
-        1 -> s10
+        1 -> s7
         go to ad7
 ad6:    if a[s] # 0
         then go to ad6d
         go to ad7
-ad6d:   1 -> s10
+ad6d:   1 -> s7
 ad7:    0 -> a[s]
         0 -> c[s]
         a exchange c[x]             // A[x] counts the alignment shifts
@@ -54,7 +54,7 @@ ad8:    if a[x] # 0
 ad9:    shift right c[wp]
         a - 1 -> a[x]
         go to ad8
-ad10:   if s10 = 1
+ad10:   if s7 = 1
         then go to ad11
         a + c -> a[w]
         go to ad12

@@ -207,5 +207,5 @@ trphi:  0 -> c[w]
 trnin:  if s4 = 1
         then go to trerr
         go to trone
-trarc:  delayed select rom 3
+trarc:  delayed select rom 4
         go to arc

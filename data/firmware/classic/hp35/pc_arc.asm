@@ -1,0 +1,246 @@
+// HP-35 firmware, page 12 (group 1): the arc functions, in degrees.
+// arc tan v turns the vector (1, v) back to the x axis (page 11), arc sin v the
+// vector (w, v) and arc cos v the vector (v, w), w = sqrt(1 - v^2).
+
+        org $c00
+arc:    0 -> s11
+        c -> data register 3        // v, shown again after an error
+        0 -> c[w]
+        c -> data register 9        // the angle turned
+        data register 3 -> c
+        0 -> s10                    // S10: the result is negative
+        if c[s] = 0
+        then go to ar1
+        1 -> s10
+ar1:    0 -> c[s]
+        if s4 = 1
+        then go to atn
+        if c[m] = 0
+        then go to as1
+        if c[xs] # 0                // arc sin and arc cos need |v| <= 1
+        then go to as1
+        if c[x] # 0
+        then go to arerr
+        0 -> a[w]
+        a + c -> a[w]
+        p <- 12
+        a - 1 -> a[p]
+        if a[m] # 0
+        then go to arerr
+// w = sqrt((1 - v)(1 + v)) in four steps of the arithmetic, the step noted in
+// S9 and S4: 00 1 - |v|, 10 1 + |v|, 11 the product, 01 the root.
+as1:    0 - c - 1 -> c[s]
+        0 -> s9
+        0 -> s4
+as2:    0 -> a[w]
+        p <- 12
+        a + 1 -> a[p]
+        1 -> s6
+        1 -> s8
+        delayed select group 0
+        delayed select rom 3
+        go to ad0
+arerr:  jsb arout0
+        data register 3 -> c
+        delayed select group 0
+        delayed select rom 2
+        go to err
+
+arcont: if s9 = 1
+        then go to arc2
+        if s4 = 1
+        then go to arc4
+        c -> data register 4        // 1 - |v|
+        data register 3 -> c
+        0 -> c[s]
+        1 -> s9
+        go to as2
+arc2:   if s4 = 1
+        then go to arc3
+        c -> a[w]                   // 1 + |v|
+        data register 4 -> c
+        1 -> s4
+        1 -> s6
+        1 -> s8
+        delayed select group 0
+        delayed select rom 3
+        go to mul1
+arc3:   0 -> s9
+        1 -> s6
+        1 -> s8
+        delayed select group 0
+        delayed select rom 3
+        go to sqrt
+arc4:   0 -> s4                     // w
+        jsb tofx
+        a exchange c[w]
+        c -> data register 7
+        data register 3 -> c
+        0 -> c[s]
+        jsb tofx                    // |v|
+        if s3 = 0
+        then go to arc5
+        if s10 = 1                  // arc cos of a negative v: 90 + arc sin |v|
+        then go to arc5
+        a -> b[w]                   // arc cos: the vector (|v|, w)
+        data register 7 -> c
+        a exchange c[w]
+        go to vect
+arc5:   data register 7 -> c        // arc sin: the vector (w, |v|)
+        b exchange c[w]
+        go to vect
+
+// A: the float C (0 <= C <= 1) in fixed point with units at digit 13.
+tofx:   c -> a[w]
+        0 -> a[s]
+        0 -> a[x]
+        if c[xs] # 0
+        then go to tf1
+        shift left a[w]
+        return
+tf1:    c + 1 -> c[x]
+        if no carry go to tf2
+        return
+tf2:    shift right a[w]
+        c + 1 -> c[x]
+        if no carry go to tf2
+        return
+
+atn:    0 -> s4
+        if c[m] = 0
+        then go to arzer
+        0 -> a[w]
+        if c[xs] # 0
+        then go to atsm
+        p <- 12                     // v >= 1: the vector (10^-e, m)
+        a + 1 -> a[p]
+at1:    if c[x] = 0
+        then go to at2
+        shift right a[w]
+        c - 1 -> c[x]
+        go to at1
+at2:    a exchange c[w]
+        b exchange c[w]
+        go to vect
+atsm:   c -> a[w]                   // v < 1: the vector (1, v), units at digit 13
+        0 -> a[x]
+        p <- 0
+        c + 1 -> c[x]
+        if c[x] = 0
+        then go to at4
+at3:    if p = 4
+        then go to atsml
+        shift right a[w]
+        p + 1 -> p
+        c + 1 -> c[x]
+        if no carry go to at3
+at4:    0 -> c[w]
+        p <- 13
+        load constant 1
+        b exchange c[w]
+vect:   delayed select rom 3
+        go to vlev
+atsml:  data register 3 -> c        // v < 10^-5: arc tan v = v 180 / pi
+        c -> a[w]
+        0 -> c[w]
+        p <- 12
+        load constant 5
+        load constant 7
+        load constant 2
+        load constant 9
+        load constant 5
+        load constant 7
+        load constant 7
+        load constant 9
+        load constant 5
+        load constant 1
+        c + 1 -> c[x]
+        jsb arout0
+        delayed select group 0
+        delayed select rom 3
+        go to mul1
+arzer:  jsb arout0
+        0 -> c[w]
+        delayed select group 0
+        delayed select rom 2
+        go to opend
+
+// The rest: its tangent q = y / x < 10^-5 as the angle, in degrees q 180 / pi.
+vres:   shift right b[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        0 -> c[w]
+        p <- 7
+vr1:    if a >= b[w]
+        then go to vr2
+        if p = 0
+        then go to vr3
+        shift left a[w]
+        p - 1 -> p
+        go to vr1
+vr2:    a - b -> a[w]
+        c + 1 -> c[p]
+        go to vr1
+vr3:    c exchange m2
+        0 -> c[w]                   // 180 / pi, units at digit 11
+        p <- 12
+        load constant 5
+        load constant 7
+        load constant 2
+        load constant 9
+        load constant 5
+        load constant 7
+        load constant 7
+        load constant 9
+        load constant 5
+        load constant 1
+        load constant 3
+        load constant 0
+        load constant 8
+        b exchange c[w]
+        m2 -> c
+        0 -> a[w]
+        p <- 0
+vr4:    if c[p] = 0
+        then go to vr5
+        c - 1 -> c[p]
+        a + b -> a[w]
+        go to vr4
+vr5:    if p = 7
+        then go to vr6
+        p + 1 -> p
+        shift right a[w]
+        go to vr4
+vr6:    shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        data register 9 -> c
+        a + c -> a[w]
+        0 -> c[w]
+        if s3 = 0
+        then go to vr6a
+        if s10 = 0                  // arc cos: never negative
+        then go to vr7
+        shift right a[w]            // arc cos of a negative v: 90 + the angle
+        p <- 12
+        load constant 9
+        a + c -> a[w]
+        0 -> c[w]
+        p <- 0
+        load constant 1
+        go to vr7
+vr6a:   if s10 = 0
+        then go to vr7
+        0 - c - 1 -> c[s]
+vr7:    jsb arout0
+        delayed select group 0
+        delayed select rom 2
+        go to fin
+
+arout0: 0 -> s10
+        0 -> s3
+        0 -> s4
+        return
