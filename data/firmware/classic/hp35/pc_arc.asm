@@ -46,7 +46,9 @@ arerr:  jsb arout0
         delayed select rom 2
         go to err
 
-arcont: if s9 = 1
+arcont: if s2 = 1
+        then go to arcs
+        if s9 = 1
         then go to arc2
         if s4 = 1
         then go to arc4
@@ -89,6 +91,8 @@ arc4:   0 -> s4                     // w
 arc5:   data register 7 -> c        // arc sin: the vector (w, |v|)
         b exchange c[w]
         go to vect
+arcs:   delayed select rom 5
+        go to atcont
 
 // A: the float C (0 <= C <= 1) in fixed point with units at digit 13.
 tofx:   c -> a[w]
@@ -128,10 +132,10 @@ atsm:   c -> a[w]                   // v < 1: the vector (1, v), units at digit 
         c + 1 -> c[x]
         if c[x] = 0
         then go to at4
-at3:    if p = 4
-        then go to atsml
-        shift right a[w]
+at3:    shift right a[w]
         p + 1 -> p
+        if p = 3                    // |v| < 10^-3: the series (page 13)
+        then go to atser
         c + 1 -> c[x]
         if no carry go to at3
 at4:    0 -> c[w]
@@ -140,25 +144,8 @@ at4:    0 -> c[w]
         b exchange c[w]
 vect:   delayed select rom 3
         go to vlev
-atsml:  data register 3 -> c        // v < 10^-5: arc tan v = v 180 / pi
-        c -> a[w]
-        0 -> c[w]
-        p <- 12
-        load constant 5
-        load constant 7
-        load constant 2
-        load constant 9
-        load constant 5
-        load constant 7
-        load constant 7
-        load constant 9
-        load constant 5
-        load constant 1
-        c + 1 -> c[x]
-        jsb arout0
-        delayed select group 0
-        delayed select rom 3
-        go to mul1
+atser:  delayed select rom 5
+        go to ats0
 arzer:  jsb arout0
         0 -> c[w]
         delayed select group 0
