@@ -4,8 +4,10 @@
 // A and B hold the display (A the digits, B the mask: 9 blank, 2 point, 0 shown).
 // Status bits: S0 key down (hardware), S1 number entry in progress, S2 the next
 // entry overwrites X instead of lifting the stack, S3 point typed, S4 exponent
-// being typed, S5 error (the display blinks until the next key), S6..S11 work bits
-// of the functions.
+// being typed, S5 error (the display blinks until the next key; inside a function:
+// its next step takes the unrounded result), S6 a function goes on after an
+// arithmetic result, S11 ARC pressed, the others work bits of the functions.
+// Data registers 2..9 hold the functions' intermediate values.
 // Only one return address exists: subroutines never call subroutines.
 
         org $000

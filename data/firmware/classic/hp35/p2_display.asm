@@ -111,6 +111,8 @@ blkey:  c exchange m2
 // Finish of an arithmetic result: A holds its magnitude with digit 12 the units
 // (digit 13 an overflow digit, digits 2..0 guard digits), C[x] its exponent and
 // C[s] its sign. Normalises, rounds to ten digits, keeps the exponent in range.
+// With S5 and S6 set the normalised thirteen digits go on to the function (A)
+// without rounding, the exponent and sign in C.
 fin:    if a[w] # 0
         then go to fi1
         0 -> c[w]
@@ -125,7 +127,9 @@ fi3:    if a[p] # 0
         go to fi3
 fi4:    shift right a[w]
         c + 1 -> c[x]
-fi5:    c exchange m2
+fi5:    if s5 = 1                   // unrounded, for a function that goes on
+        then go to firaw
+        c exchange m2
         0 -> c[w]
         p <- 2
         load constant 5
@@ -138,6 +142,7 @@ fi5:    c exchange m2
 fidone: if s6 = 1                   // a function goes on with the result
         then go to fincnt
         go to opend
+firaw:  0 -> s5
 fincnt: 0 -> s6
         if s8 = 1
         then go to fc8

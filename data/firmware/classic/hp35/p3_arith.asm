@@ -101,6 +101,11 @@ mu6:    if p = 12
         go to mu4
 mu7:    delayed select rom 2
         go to fin
+// B: a multiplicand of thirteen digits; C: the multiplier, with the product's
+// exponent and sign already in place.
+mulx:   0 -> a[w]
+        p <- 3
+        go to mu4
 
 div:    stack -> a
         if c[m] = 0

@@ -7,14 +7,15 @@
 // Y * 10^n.
 
         org $500
-exp:    0 -> s10                    // S10: x is negative
+exp:    c -> a[w]
+        0 -> a[s]
+        0 -> a[x]
+// (x^y enters here with thirteen digits of its exponent's mantissa in A.)
+expx:   0 -> s10                    // S10: x is negative
         if c[s] = 0
         then go to ex0
         1 -> s10
-ex0:    c -> a[w]
-        0 -> a[s]
-        0 -> a[x]
-        c - 1 -> c[x]               // shift by e - 1: units from digit 12 to 11
+ex0:    c - 1 -> c[x]               // shift by e - 1: units from digit 12 to 11
         if c[x] = 0
         then go to exfx
         if c[xs] # 0

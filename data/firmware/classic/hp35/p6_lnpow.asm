@@ -1,7 +1,7 @@
 // HP-35 firmware, page 6: the end of the natural logarithm, log and x^y.
 
         org $600
-// Plus e ln 10: with units at digit 12 for |e| < 10, at digit 10 beyond.
+// Plus e ln 10: with units at digit 12 for |e| < 10, at digit 11 beyond.
 lnexp:  data register 2 -> c
         if c[x] = 0
         then go to lnone
@@ -32,8 +32,24 @@ lne1:   c exchange m2               // M2: |e|
         load constant 4
         go to lne2
 lnbig:  shift right a[w]
-        shift right a[w]
-        0 -> c[w]                   // ten times ln 10, units at digit 10
+        0 -> c[w]                   // ten times ln 10, units at digit 11
+        p <- 12
+        load constant 2
+        load constant 3
+        load constant 0
+        load constant 2
+        load constant 5
+        load constant 8
+        load constant 5
+        load constant 0
+        load constant 9
+        load constant 2
+        load constant 9
+        load constant 9
+        load constant 4
+        p <- 1
+        jsb lnsub
+        0 -> c[w]                   // ln 10, units at digit 11
         p <- 11
         load constant 2
         load constant 3
@@ -47,20 +63,6 @@ lnbig:  shift right a[w]
         load constant 2
         load constant 9
         load constant 9
-        p <- 1
-        jsb lnsub
-        0 -> c[w]                   // ln 10, units at digit 10
-        p <- 10
-        load constant 2
-        load constant 3
-        load constant 0
-        load constant 2
-        load constant 5
-        load constant 8
-        load constant 5
-        load constant 0
-        load constant 9
-        load constant 3
 lne2:   p <- 0
         jsb lnsub
         if s10 = 1
@@ -76,7 +78,7 @@ lnex2:  m2 -> c
         then go to lnu12
         0 -> c[w]
         p <- 0
-        load constant 2             // units at digit 10: exponent 2
+        load constant 1             // units at digit 11: exponent 1
         go to lnsgn
 lnu12:  0 -> c[w]
 lnsgn:  if s10 = 1
@@ -124,6 +126,7 @@ pw1:    c -> data register 3        // x
         a exchange c[w]
         0 -> s3                     // S3: the multiplication is done
         1 -> s6
+        1 -> s5                     // ln y and x ln y go on unrounded
         delayed select rom 4
         go to ln
 
@@ -132,15 +135,23 @@ pwcont: if s9 = 1
         then go to logc
         if s3 = 1
         then go to pw2
-        c -> a[w]                   // ln y times x
+        a -> b[w]                   // ln y (thirteen digits) times x
+        c -> a[w]
         data register 3 -> c
+        if a[s] # 0
+        then go to pw1n
+        go to pw1m
+pw1n:   0 - c - 1 -> c[s]
+pw1m:   a + c -> c[x]
         1 -> s3
         1 -> s6
+        1 -> s5
         delayed select rom 3
-        go to mul1
+        go to mulx
 pw2:    0 -> s3
+        0 -> s5
         delayed select rom 5
-        go to exp
+        go to expx
 logc:   0 -> s9
         c -> a[w]
         0 -> c[w]                   // 1 / ln 10
