@@ -175,9 +175,13 @@ def run(args, tokens, trace=False):
            "--words", "0", "--state", "--keys", " ".join(tokens)]
     if trace:
         cmd.append("--trace")
-    out = subprocess.run(cmd, capture_output=True, text=True, timeout=120).stdout
-    lines = out.strip().splitlines()
-    state = json.loads(lines[-1])
+    done = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
+    lines = done.stdout.strip().splitlines()
+    try:
+        state = json.loads(lines[-1])
+    except (IndexError, ValueError):
+        # no state line: the run failed; the case fails with the tool's own words
+        return (done.stdout + done.stderr).strip().replace("\n", " | "), False, []
     status = state["aStatus"]
     error = status[len(status) - 1 - 5] == "1"
     return lines[-2] if len(lines) >= 2 else "", error, lines[:-2]

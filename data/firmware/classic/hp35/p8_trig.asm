@@ -177,6 +177,7 @@ trone:  0 -> c[w]
         go to trout
 trone1: 0 - c - 1 -> c[s]
 trout:  0 -> s10
+        0 -> s2
         0 -> s3
         0 -> s4
         delayed select group 0
@@ -202,7 +203,35 @@ trphi:  0 -> c[w]
         load constant 9
         if a >= c[w]
         then go to trnin
-        delayed select rom 1
+        0 -> s2                     // S2: tan phi = 1 / tan(90 - phi)
+        if s4 = 0
+        then go to trp1
+        0 -> c[w]                   // tan beyond 45: from its complement, which
+        p <- 13                     // keeps the digits near 90
+        load constant 4
+        load constant 5
+        if a >= c[w]
+        then go to trp0
+        go to trp1
+trp0:   0 -> c[w]
+        p <- 13
+        load constant 9
+        a - c -> c[w]
+        0 - c -> c[w]
+        c -> a[w]
+        1 -> s2
+trp1:   p <- 13                     // below 0.1 degree: the series (page 14)
+        if a[p] # 0
+        then go to trrot
+        p <- 12
+        if a[p] # 0
+        then go to trrot
+        p <- 11
+        if a[p] # 0
+        then go to trrot
+        delayed select rom 6
+        go to sser
+trrot:  delayed select rom 1
         go to rot
 trnin:  if s4 = 1
         then go to trerr

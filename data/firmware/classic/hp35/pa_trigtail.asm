@@ -38,14 +38,28 @@ rtail:  0 -> c[w]                   // pi / 360, units at digit 13
         c -> data register 8        // y + x s
         data register 5 -> c
         c -> data register 7
-        b exchange c[w]
         data register 8 -> c
-        jsb fmul                    // x y
+        c -> a[w]
+        if a[w] # 0
+        then go to rtny
+        0 -> c[w]                   // sin 0 = tan 0 = 0
+        go to rtout
+rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps its
+        c + 1 -> c[x]               // digits; -k
+        c -> data register 2
+        a exchange c[w]
+        b exchange c[w]             // (the factor below 1 as the multiplicand keeps
+        data register 7 -> c        // the partial sums below 10)
+        jsb fmul                    // x y 10^k
         0 -> c[w]
         a + c -> c[w]
         a + c -> a[w]
         a exchange c[w]
         c -> data register 5        // N = 2xy
+        0 -> c[w]
+        c -> data register 1        // no power of ten taken out of D
+        if s4 = 1
+        then go to rtt
         data register 7 -> c
         b exchange c[w]
         data register 7 -> c
@@ -57,36 +71,53 @@ rtail:  0 -> c[w]                   // pi / 360, units at digit 13
         data register 8 -> c
         jsb fmul                    // y^2
         data register 4 -> c
-        if s4 = 1
-        then go to rtt
         a + c -> a[w]               // D = x^2 + y^2
         go to rtd
-rtt:    a - c -> c[w]               // D = x^2 - y^2
-        0 - c -> c[w]
+rtt:    data register 7 -> c        // D = (x - y)(x + y), x - y with all its digits
         c -> a[w]
+        data register 8 -> c
+        a - c -> a[w]
+        jsb nrm12
+        c + 1 -> c[x]
+        c -> data register 1
+        a -> b[w]
+        data register 7 -> c
+        c -> a[w]
+        data register 8 -> c
+        a + c -> c[w]
+        jsb fmul
 rtd:    jsb nrm12
         0 - c -> c[x]
-        c -> data register 6        // - the exponent of D
         a -> b[w]
+        a exchange c[w]
+        data register 1 -> c
+        a - c -> c[x]
+        c -> data register 6        // - the exponent of D
         data register 5 -> c
         a exchange c[w]
-        if a[w] # 0
-        then go to rtn
-        0 -> c[w]                   // sin 0 = tan 0 = 0
-        go to rtout
-rtn:    jsb nrm12
+        jsb nrm12
         a exchange c[w]
         c -> data register 5
         data register 6 -> c
         a + c -> c[x]
-        if s10 = 0
+        a exchange c[w]
+        data register 2 -> c
+        a + c -> c[x]
+        if s2 = 0
+        then go to rtn0
+        0 - c -> c[x]               // the complement's tangent: D / N
+rtn0:   if s10 = 0
         then go to rtn1
         0 - c - 1 -> c[s]
 rtn1:   c exchange m2               // the quotient's sign and exponent
         data register 5 -> c
         a exchange c[w]
-        0 -> c[w]
+        if s2 = 0
+        then go to rtn2
+        a exchange b[w]
+rtn2:   0 -> c[w]
         p <- 12
+        0 -> s2
         0 -> s10
         0 -> s3
         0 -> s4
@@ -94,6 +125,7 @@ rtn1:   c exchange m2               // the quotient's sign and exponent
         delayed select rom 3
         go to dv4
 rtout:  0 -> s10
+        0 -> s2
         0 -> s3
         0 -> s4
         delayed select group 0

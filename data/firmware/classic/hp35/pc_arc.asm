@@ -46,7 +46,9 @@ arerr:  jsb arout0
         delayed select rom 2
         go to err
 
-arcont: if s2 = 1
+arcont: if s1 = 1
+        then go to arcss
+        if s2 = 1
         then go to arcs
         if s9 = 1
         then go to arc2
@@ -93,6 +95,8 @@ arc5:   data register 7 -> c        // arc sin: the vector (w, |v|)
         go to vect
 arcs:   delayed select rom 5
         go to atcont
+arcss:  delayed select rom 6
+        go to sscont
 
 // A: the float C (0 <= C <= 1) in fixed point with units at digit 13.
 tofx:   c -> a[w]
