@@ -9,7 +9,7 @@ using Args = std::vector<std::string>;
 
 struct Command {
     const char* name;
-    const char* usage;   // one line: arguments and what it does
+    const char* usage;   // "ARGUMENTS|what it does"
     int (*run)(const Args& args);
 };
 

@@ -56,6 +56,6 @@ int runAsm(const Args& input) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("asm", "--folder DIR --type N FILE   assemble a source file; print the listing", runAsm);
+ORV_CLI_COMMAND("asm", "--folder DIR --type N FILE|assemble a source file for a type; print the listing", runAsm);
 
 }  // namespace orv::cli

@@ -30,7 +30,7 @@ static int runBitmaps(const Args& args) {
     return 0;
 }
 
-ORV_CLI_COMMAND("bitmaps", "LIB [NAME OUT.bmp]  - list a resource library's bitmaps, or save one as .bmp",
+ORV_CLI_COMMAND("bitmaps", "LIB [NAME OUT.bmp]|list a resource library's bitmaps, or save one as .bmp",
                 runBitmaps);
 
 }  // namespace orv::cli

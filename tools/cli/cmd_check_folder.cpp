@@ -53,6 +53,6 @@ int runCheckFolder(const Args& args) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("check-folder", "DIR  - check the supplied data files of every calculator type", runCheckFolder);
+ORV_CLI_COMMAND("check-folder", "DIR|check the supplied data files of every calculator type", runCheckFolder);
 
 }  // namespace orv::cli

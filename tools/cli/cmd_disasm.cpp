@@ -27,7 +27,7 @@ int runDisasm(const Args& input) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("disasm", "--folder DIR INPUT   name the instruction of an entry number ($hex @oct .dec bbin)",
+ORV_CLI_COMMAND("disasm", "--folder DIR INPUT|name the instruction of an entry number ($hex @oct .dec bbin)",
                 runDisasm);
 
 }  // namespace orv::cli

@@ -61,6 +61,6 @@ int run(const Args& input) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("display", "--folder DIR --type N --a HEX --b HEX [--ram0 HEX] [--png FILE]  decode A and B (14 hex digits, digit 13 first; the HP-01 shows --ram0) as the type's display", run);
+ORV_CLI_COMMAND("display", "--folder DIR --type N --a HEX --b HEX [--ram0 HEX] [--png FILE]|decode A and B (14 hex digits, digit 13 first; the HP-01 shows --ram0) as the type's display", run);
 
 }  // namespace orv::cli

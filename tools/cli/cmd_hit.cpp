@@ -32,6 +32,6 @@ int run(const Args& input) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("hit", "--folder DIR --type N X Y  the key index under the point (-1 for none)", run);
+ORV_CLI_COMMAND("hit", "--folder DIR --type N X Y|the key index under the point (-1 for none)", run);
 
 }  // namespace orv::cli

@@ -106,6 +106,6 @@ int runModel(const Args& given) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("model", "--folder DIR --type N  - the catalogue row and calculator data of type N", runModel);
+ORV_CLI_COMMAND("model", "--folder DIR --type N|the catalogue row and calculator data of type N", runModel);
 
 }  // namespace orv::cli

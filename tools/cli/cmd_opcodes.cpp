@@ -30,7 +30,7 @@ int runOpcodes(const Args& input) {
 
 }  // namespace
 
-ORV_CLI_COMMAND("opcodes", "--folder DIR --type N   list a calculator's instructions with their machine words",
+ORV_CLI_COMMAND("opcodes", "--folder DIR --type N|list a calculator's instructions with their machine words",
                 runOpcodes);
 
 }  // namespace orv::cli

@@ -16,6 +16,6 @@ static int runPack(const Args& args) {
     return 0;
 }
 
-ORV_CLI_COMMAND("pack", "IN OUT  - plain text (LF or CRLF lines) to a text-list file", runPack);
+ORV_CLI_COMMAND("pack", "IN OUT|plain text (LF or CRLF lines) to a text-list file", runPack);
 
 }  // namespace orv::cli

@@ -185,7 +185,7 @@ int runCommand(const Args& input) {
 
 ORV_CLI_COMMAND(kName,
                 "--folder DIR --type N [--source FILE] [--seed S] [--keys \"K K ...\"] [--settle W] "
-                "[--words W] [--state] [--trace]: power on, press keys and run the microcode in turbo",
+                "[--words W] [--state] [--trace]|power on, press keys and run the microcode in turbo",
                 runCommand);
 
 }  // namespace orv::cli

@@ -15,7 +15,7 @@ static int runScramble(const Args& args) {
     return 1;
 }
 
-ORV_CLI_COMMAND("scramble", "IN OUT  - write the scrambled image of a file (scrambling twice restores it)",
+ORV_CLI_COMMAND("scramble", "IN OUT|write the scrambled image of a file (scrambling twice restores it)",
                 runScramble);
 
 }  // namespace orv::cli

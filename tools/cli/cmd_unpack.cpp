@@ -19,6 +19,6 @@ static int runUnpack(const Args& args) {
     return 0;
 }
 
-ORV_CLI_COMMAND("unpack", "IN OUT  - text-list file to plain text (LF lines)", runUnpack);
+ORV_CLI_COMMAND("unpack", "IN OUT|text-list file to plain text (LF lines)", runUnpack);
 
 }  // namespace orv::cli

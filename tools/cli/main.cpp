@@ -54,7 +54,12 @@ static void printUsage(std::ostream& out) {
     auto sorted = commands();
     std::sort(sorted.begin(), sorted.end(),
               [](const Command& a, const Command& b) { return std::string(a.name) < b.name; });
-    for (const auto& c : sorted) out << "  orvenbeck-cli " << c.name << " " << c.usage << "\n";
+    for (const auto& c : sorted) {
+        const std::string usage = c.usage;
+        const size_t bar = usage.find('|');
+        out << "  orvenbeck-cli " << c.name << " " << usage.substr(0, bar) << "\n";
+        if (bar != std::string::npos) out << "      " << usage.substr(bar + 1) << "\n";
+    }
 }
 
 }  // namespace orv::cli
