@@ -18,9 +18,10 @@ struct Outcome {
     std::string state;     // the JSON line
 };
 
-Outcome press(const std::string& keys) {
+Outcome press(const std::string& keys, int type = 15) {
     const std::string command = std::string(ORV_BIN_DIR) + "/orvenbeck-cli run --folder " + ORV_BIN_DIR +
-                                " --type 15 --settle 6000 --words 200 --state --keys \"" + keys + "\" 2>&1";
+                                " --type " + std::to_string(type) + " --settle 6000 --words 200 --state --keys \"" +
+                                keys + "\" 2>&1";
     Outcome r;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -67,6 +68,11 @@ void expectDisplays(std::initializer_list<Case> cases) {
 }
 
 TEST_F(Hp35, PowerOnShowsZero) { expectDisplays({{"", "0."}}); }
+
+TEST_F(Hp35, RedDotRunsTheSameFirmware) {
+    EXPECT_EQ(press("2 ENTER 3 +", 14).display, "5.");
+    EXPECT_EQ(press("2 SQRT", 14).display, "1.414213562");
+}
 
 TEST_F(Hp35, NumberEntryShowsTheKeysAsTyped) {
     expectDisplays({
@@ -148,6 +154,15 @@ TEST_F(Hp35, TranscendentalFunctions) {
         {"2 ENTER 1 0 X^Y", "1024."},
         {"2 3 1 E^X", "9.999999999 99"},
         {"2 3 1 CHS E^X", "0."},
+        {"3 0 SIN", "0.5"},
+        {"6 0 COS", "0.5"},
+        {"4 5 TAN", "1."},
+        {"1 ARC TAN", "45."},
+        {"0 . 5 ARC SIN", "30."},
+        {"0 . 5 CHS ARC COS", "120."},
+        {"7 2 0 SIN", "0."},
+        {"1 EEX 5 CHS SIN", "1.745329252-07"},
+        {"8 9 . 9 9 9 TAN", "57295.77951"},
     });
 }
 
@@ -160,7 +175,9 @@ TEST_F(Hp35, InvalidOperationsBlinkAndKeepTheStack) {
     for (const Err e : {Err{"5 ENTER 0 /", "5 ENTER 0 / RDN", "5."}, Err{"0 1/X", "0 1/X 1 +", "1."},
                         Err{"4 CHS SQRT", "4 CHS SQRT CHS SQRT", "2."}, Err{"0 LN", "0 LN 1 +", "1."},
                         Err{"2 CHS LOG", "2 CHS LOG CHS LOG", "3.010299957-01"},
-                        Err{"2 CHS ENTER 3 X^Y", "2 CHS ENTER 3 X^Y RDN", "-2."}}) {
+                        Err{"2 CHS ENTER 3 X^Y", "2 CHS ENTER 3 X^Y RDN", "-2."},
+                        Err{"9 0 TAN", "9 0 TAN 1 +", "91."}, Err{"2 ARC SIN", "2 ARC SIN SQRT", "1.414213562"},
+                        Err{"1 EEX 1 0 SIN", "1 EEX 1 0 SIN LOG", "10."}}) {
         EXPECT_TRUE(blinking(press(e.keys))) << e.keys;
         const Outcome next = press(e.after);   // the next key stops the blinking and acts
         EXPECT_FALSE(blinking(next)) << e.after;

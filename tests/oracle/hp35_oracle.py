@@ -226,6 +226,18 @@ def gen_div(rng):
         return y, rand_number(rng, lo, hi)
     return y, rand_number(rng)
 
+def gen_angle(rng):
+    """Mostly -720..720 degrees; also tiny angles and angles up to 10^10."""
+    if rng.random() < 0.8:
+        return rand_range(rng, -720, 720)
+    return rand_number(rng, -20, 9)
+
+def gen_unit(rng):
+    """Mostly -1..1 evenly; also small magnitudes."""
+    if rng.random() < 0.85:
+        return rand_range(rng, -1, 1)
+    return rand_number(rng, -20, -1)
+
 FUNCS = {
     # name: (arity, op key(s), reference, generator, tolerance)
     "add": (2, ["+"], lambda y, x: y + x, lambda r: gen_binary_close(r) if r.random() < 0.7 else gen_binary_wide(r), 1),
@@ -238,11 +250,11 @@ FUNCS = {
     "log": (1, ["LOG"], log10, lambda r: (rand_number(r, positive=r.random() < 0.97),), 3),
     "exp": (1, ["E^X"], exp, lambda r: (rand_range(r, -227, 230),), 3),
     "pow": (2, ["X^Y"], power, lambda r: (rand_number(r, -20, 20, positive=True), rand_range(r, -4, 4)), 3),
-    "sin": (1, ["SIN"], sind, lambda r: (rand_range(r, -720, 720),), 3),
-    "cos": (1, ["COS"], cosd, lambda r: (rand_range(r, -720, 720),), 3),
-    "tan": (1, ["TAN"], tand, lambda r: (rand_range(r, -720, 720),), 3),
-    "asin": (1, ["ARC", "SIN"], asind, lambda r: (rand_range(r, -1, 1),), 3),
-    "acos": (1, ["ARC", "COS"], acosd, lambda r: (rand_range(r, -1, 1),), 3),
+    "sin": (1, ["SIN"], sind, lambda r: (gen_angle(r),), 3),
+    "cos": (1, ["COS"], cosd, lambda r: (gen_angle(r),), 3),
+    "tan": (1, ["TAN"], tand, lambda r: (gen_angle(r),), 3),
+    "asin": (1, ["ARC", "SIN"], asind, lambda r: (gen_unit(r),), 3),
+    "acos": (1, ["ARC", "COS"], acosd, lambda r: (gen_unit(r),), 3),
     "atan": (1, ["ARC", "TAN"], atand, lambda r: (rand_number(r, -20, 20),), 3),
 }
 

@@ -65,10 +65,12 @@ ad11:   a - c -> c[w]
         0 - c - 1 -> c[s]
         b exchange c[w]
 ad13:   c -> a[w]
-ad12:           b exchange c[w]
+ad12:   0 -> s7
+        b exchange c[w]
         delayed select rom 2
         go to fin
-adbig:  b exchange c[w]
+adbig:  0 -> s7
+        b exchange c[w]
         go to adend
 
 mul:    stack -> a

@@ -120,8 +120,7 @@ trsml:  c + 1 -> c[x]
         then go to trs1
         if s3 = 1
         then go to trone
-        c -> a[w]                   // (A: x with its sign)
-        0 -> a[x]
+        c -> a[w]                   // (A: x with its sign and exponent)
         a - 1 -> a[x]
         a - 1 -> a[x]
         a - 1 -> a[x]
@@ -148,9 +147,14 @@ trs1:   if c[s] = 0
         if s3 = 1
         then go to trs2
         1 -> s10
-trs2:   c - 1 -> c[x]               // back to e, now -3..-1: shift right -e
+trs2:   c - 1 -> c[x]               // back to e, now -4..-1: shift right -e
         c - 1 -> c[x]
         c - 1 -> c[x]
+        c - 1 -> c[x]
+        if s3 = 1
+        then go to trs3
+        c + 1 -> c[x]               // sin, tan below 0.1: the series takes x as it is
+        if no carry go to trser
         c - 1 -> c[x]
 trs3:   shift right a[w]
         c + 1 -> c[x]
@@ -165,6 +169,10 @@ trs3:   shift right a[w]
         c -> a[w]
         go to trphi
 
+trser:  c - 1 -> c[x]
+        0 -> c[s]
+        delayed select rom 6
+        go to sserf
 trzer:  if s3 = 1                   // sin 0 = tan 0 = 0, cos 0 = 1
         then go to trone
         0 -> c[w]

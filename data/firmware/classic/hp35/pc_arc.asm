@@ -75,7 +75,20 @@ arc3:   0 -> s9
         delayed select group 0
         delayed select rom 3
         go to sqrt
-arc4:   0 -> s4                     // w
+arc4:   if s3 = 1
+        then go to arc4a
+        c -> data register 7        // w
+        data register 3 -> c
+        c + 1 -> c[x]
+        c + 1 -> c[x]
+        c + 1 -> c[x]
+        if c[xs] = 0
+        then go to arc4b
+        1 -> s11                    // |v| < 10^-3: the series of arc sin (page 13)
+        delayed select rom 5
+        go to ats0
+arc4b:  data register 7 -> c
+arc4a:  0 -> s4                     // w
         jsb tofx
         a exchange c[w]
         c -> data register 7

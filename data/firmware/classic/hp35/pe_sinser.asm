@@ -22,7 +22,7 @@ ss1:    if a[p] # 0
         shift left a[w]
         go to ss1
 ss2:    a exchange c[m]
-        if s10 = 0
+sserf:  if s10 = 0                  // (small x comes here as a floating number)
         then go to ss3
         0 - c - 1 -> c[s]
 ss3:    0 -> s10
