@@ -1,4 +1,4 @@
-// HP-35 firmware, page 4: natural logarithm, and the last step of e^x.
+// HP-35 firmware, page 4: natural logarithm.
 //
 // x = m * 10^e. ln m by pseudo-division: m = Y * r with Y the product of factors
 // (1 + 10^-j), j = 0..5, taken while they fit (q_j of each), and r < 1 + 10^-5;
@@ -14,41 +14,90 @@ ln:     if c[s] # 0
         0 -> c[s]
         0 -> c[x]
         c -> a[w]
-        a -> b[w]                   // B: m, and in B[13] the level j
+        a -> b[w]                   // B: m
         p <- 12
         a - 1 -> a[p]               // A: D = m - Y, Y = 1; A[13] counts q
         0 -> c[w]
-        p <- 6
-        c + 1 -> c[p]               // a marker that reaches digit 0 after six levels
         c exchange m2               // M2: the counts q_j, the newest at digit 13
         p <- 12
-lnit:   b -> c[w]
+// Each level takes the factor while Y (1 + 10^-j) <= m, that is while
+// D >= Y 10^-j; the shifts of Y are written out.
+ln0:    b -> c[w]                   // level 0: 1 + 10^-0
         a - c -> c[wp]
-        0 - c -> c[wp]              // C: Y, with j in C[13]
-lnsh:   if c[s] = 0
-        then go to lncmp
+        0 - c -> c[wp]              // C: Y
+        if a >= c[wp]
+        then go to ln0t
+        jsb lnlev
+ln1:    b -> c[w]                   // level 1: 1 + 10^-1
+        a - c -> c[wp]
+        0 - c -> c[wp]
         shift right c[wp]
-        c - 1 -> c[s]
-        go to lnsh
-lncmp:  if a >= c[wp]               // Y * (1 + 10^-j) <= m: take the factor
-        then go to lntake
-        c exchange m2
-        shift right c[w]
-        a exchange c[s]             // q_j into the counts, A[13] = 0
-        c exchange m2
-        b exchange c[s]
-        c + 1 -> c[s]               // the next level
-        b exchange c[s]
-        m2 -> c
-        p <- 0
-        if c[p] = 0
-        then go to lnit0
+        if a >= c[wp]
+        then go to ln1t
+        jsb lnlev
+ln2:    b -> c[w]                   // level 2: 1 + 10^-2
+        a - c -> c[wp]
+        0 - c -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        if a >= c[wp]
+        then go to ln2t
+        jsb lnlev
+ln3:    b -> c[w]                   // level 3: 1 + 10^-3
+        a - c -> c[wp]
+        0 - c -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        if a >= c[wp]
+        then go to ln3t
+        jsb lnlev
+ln4:    b -> c[w]                   // level 4: 1 + 10^-4
+        a - c -> c[wp]
+        0 - c -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        if a >= c[wp]
+        then go to ln4t
+        jsb lnlev
+ln5:    b -> c[w]                   // level 5: 1 + 10^-5
+        a - c -> c[wp]
+        0 - c -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        if a >= c[wp]
+        then go to ln5t
+        jsb lnlev
         go to lnfin
-lnit0:  p <- 12
-        go to lnit
-lntake: a - c -> a[wp]
+ln0t:   a - c -> a[wp]
         a + 1 -> a[s]
-        go to lnit
+        go to ln0
+ln1t:   a - c -> a[wp]
+        a + 1 -> a[s]
+        go to ln1
+ln2t:   a - c -> a[wp]
+        a + 1 -> a[s]
+        go to ln2
+ln3t:   a - c -> a[wp]
+        a + 1 -> a[s]
+        go to ln3
+ln4t:   a - c -> a[wp]
+        a + 1 -> a[s]
+        go to ln4
+ln5t:   a - c -> a[wp]
+        a + 1 -> a[s]
+        go to ln5
+// The count of a level into the counts, A[13] = 0 again.
+lnlev:  c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        return
 lnerr:  delayed select rom 2
         go to err
 
@@ -171,58 +220,3 @@ lnad1:  if c[p] = 0
         go to lnad1
 lnad2:  return
 
-// e^x, the rest r' < 10^-5 (A; Y in M2, n in data register 6): t = r' + r' * r' / 2 from the digits of r' at 7..5, then
-// Y (1 + t) = Y + Y t, with the exponent n.
-extail: 0 -> c[w]
-        a + c -> c[w]
-        c -> data register 5        // r'
-        a -> b[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right a[w]
-        a exchange b[w]             // B: r' / 2, A: r'
-        0 -> c[w]
-        a + c -> c[w]
-        0 -> a[w]
-        p <- 5
-ext1:   if c[p] = 0
-        then go to ext2
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to ext1
-ext2:   if p = 7
-        then go to ext3
-        p + 1 -> p
-        shift right a[w]
-        go to ext1
-ext3:   jsb exsh5
-        data register 5 -> c
-        a + c -> c[w]               // t
-        c exchange m2
-        b exchange c[w]             // B: Y
-        m2 -> c
-        0 -> a[w]
-        p <- 0
-exm1:   if c[p] = 0
-        then go to exm2
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to exm1
-exm2:   if p = 7
-        then go to exm3
-        p + 1 -> p
-        shift right a[w]
-        go to exm1
-exm3:   jsb exsh5
-        a + b -> a[w]
-        data register 6 -> c
-        delayed select rom 2
-        go to fin
-exsh5:  shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        return

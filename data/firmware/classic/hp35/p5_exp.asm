@@ -190,7 +190,7 @@ exr6:   c -> data register 6        // the exponent n
         load constant 9
         load constant 5
         jsb exlev
-        delayed select rom 4
+        delayed select rom 7
         go to extail
 
 // One level: C holds ln(1 + 10^-j) with j at digit 13. Counts the constant out of
