@@ -135,15 +135,14 @@ rtout:  0 -> s10
 // A = B x C, all with units at digit 13 (C is used up).
 fmul:   0 -> a[w]
         p <- 0
-fm1:    if c[p] = 0
-        then go to fm2
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to fm1
-fm2:    if p = 13
+fm1:    c - 1 -> c[p]               // a borrow: this digit is done
+        if no carry go to fm4
+        if p = 13
         then go to fm3
         p + 1 -> p
         shift right a[w]
+        go to fm1
+fm4:    a + b -> a[w]
         go to fm1
 fm3:    return
 
