@@ -1,5 +1,6 @@
 // Writes every model's microcode file from the bring-up source of its processor
 // family (data/microcode/), with the model number filled in.
+#include "Firmwares.h"
 #include "Step.h"
 
 #include <filesystem>
@@ -51,6 +52,7 @@ bool writeMicrocode(const Context& ctx, int type, bool extraMemory67) {
 
 bool buildMicrocode(const Context& ctx) {
     for (int type = 0; type < kCalcTypeCount; ++type) {
+        if (runsFirmware(type)) continue;
         if (!writeMicrocode(ctx, type, false)) return false;
         // "67 Extra Memory" switches the HP-67 to a file of its own.
         if (type == 22 && !writeMicrocode(ctx, type, true)) return false;

@@ -1,7 +1,7 @@
-// Writes the microcode files of the models that have real firmware, replacing the
-// bring-up microcode that the step "microcode" wrote before it (steps run in name
-// order). A firmware is a folder of assembler modules under data/firmware/, joined in
+// Writes the microcode files of the models that have real firmware (the step
+// "microcode" writes the bring-up microcode of all the others). A firmware is a folder of assembler modules under data/firmware/, joined in
 // file-name order; each module places itself with its own "org".
+#include "Firmwares.h"
 #include "Step.h"
 
 #include <algorithm>
@@ -15,19 +15,21 @@
 
 namespace orv::datakit {
 
-namespace {
-
-struct Firmware {
-    const char* folder;     // under data/firmware/
-    std::vector<int> types; // calculator types that run it
-};
-
 const std::vector<Firmware>& firmwares() {
     static const std::vector<Firmware> list = {
         {"classic/hp35", {14, 15}},
     };
     return list;
 }
+
+bool runsFirmware(int type) {
+    for (const auto& fw : firmwares())
+        for (int t : fw.types)
+            if (t == type) return true;
+    return false;
+}
+
+namespace {
 
 bool joinModules(const std::filesystem::path& dir, TextList& lines) {
     namespace fs = std::filesystem;
