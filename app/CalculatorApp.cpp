@@ -15,6 +15,7 @@ CalculatorApp::CalculatorApp(std::string folder, Platform platform, AppView& vie
       features_(features ? features : &defaultFeatures_),
       exec_(m_),
       rc_(m_, exec_, *this) {
+    exec_.setServices(&panelServices_);
     // Window creation: the defaults before the settings are read.
     m_.cpu.bPowerOn = false;
     m_.run.iRunMode = kModeOff;

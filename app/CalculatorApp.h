@@ -14,6 +14,7 @@
 #include "app/PopupMenu.h"
 #include "app/SwitchLayout.h"
 #include "core/Executor.h"
+#include "core/PanelServices.h"
 #include "core/Machine.h"
 #include "core/RunControl.h"
 #include "core/RunHost.h"
@@ -144,6 +145,7 @@ private:
     AppFeatures* features_;
 
     Machine m_;
+    PanelServices panelServices_;   // status inputs, display-off, program letters
     Executor exec_;
     RunControl rc_;
     TSettings settings_;

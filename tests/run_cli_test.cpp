@@ -38,6 +38,15 @@ protected:
                     "        go to idle\n"
                     "got:    keys -> a\n"
                     "done:   go to done\n");
+        // Clearing the status bits while a key is held: the key-down bit comes back
+        // from the keyboard, as on the real machine.
+        writeSource("clearheld.asm",
+                    "idle:   clear status\n"
+                    "        if s0 = 1\n"
+                    "        then go to got\n"
+                    "        go to idle\n"
+                    "got:    keys -> a\n"
+                    "done:   go to done\n");
         writeSource("fails.asm",
                     "        no operation\n"
                     "        data register 15 -> c\n"
@@ -67,6 +76,12 @@ protected:
 
     fs::path dir_;
 };
+
+TEST_F(RunCli, AHeldKeySurvivesClearStatus) {
+    const Result r = run(src("clearheld.asm") + " --keys cos --settle 40 --words 10 --state");
+    ASSERT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("\"regA\":\"00000000000240\""), std::string::npos) << r.out;
+}
 
 TEST_F(RunCli, KeyTokensReachTheMicrocode) {
     // keys -> a puts the key code into A[2], A[1].

@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "core/Executor.h"
+#include "core/PanelServices.h"
 #include "core/HeadlessRunHost.h"
 #include "core/Keyboard.h"
 #include "core/Machine.h"
@@ -127,6 +128,8 @@ int runCommand(const Args& input) {
 
     Machine m;
     Executor executor(m);
+    PanelServices services;   // as in the window: status inputs follow the keyboard
+    executor.setServices(&services);
     ModelLoadRequest request;
     request.folder = folder;
     request.type = type;
