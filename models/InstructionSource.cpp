@@ -178,14 +178,14 @@ bool parseWordCell(const std::string& tok, int n, WordCell& cell) {
     return true;
 }
 
-bool parseModelList(const std::string& spec, std::string& models) {
+bool parseModelList(const std::string& list, std::string& models) {
     models.clear();
     size_t i = 0;
-    while (i < spec.size()) {
-        if (spec[i] == ' ') { ++i; continue; }
+    while (i < list.size()) {
+        if (list[i] == ' ') { ++i; continue; }
         size_t j = i;
-        while (j < spec.size() && spec[j] != ' ') ++j;
-        const std::string tok = spec.substr(i, j - i);
+        while (j < list.size() && list[j] != ' ') ++j;
+        const std::string tok = list.substr(i, j - i);
         if (tok.size() != 2 || !std::isdigit(static_cast<unsigned char>(tok[0])) ||
             !std::isdigit(static_cast<unsigned char>(tok[1])) || instructionColumnOfModel(tok) < 0)
             return false;

@@ -21,7 +21,7 @@ constexpr Rgb kRed = rgb(255, 0, 0), kGreen = rgb(0, 255, 0), kBlue = rgb(0, 0, 
 
 struct DecodeCase {
     const char* what;
-    DibSpec spec;
+    DibSpec layout;
     // Expected picture, top row first.
     std::vector<std::vector<Rgb>> expected;
 };
@@ -83,9 +83,9 @@ TEST(DibImage, DecodesEveryBitDepthAsPackedDibAndAsBmpFile) {
     for (const auto& c : decodeCases()) {
         Canvas packed, file;
         std::string error;
-        ASSERT_TRUE(decodeDib(makeDib(c.spec), packed, &error)) << c.what << ": " << error;
+        ASSERT_TRUE(decodeDib(makeDib(c.layout), packed, &error)) << c.what << ": " << error;
         expectPicture(packed, c.expected, c.what);
-        ASSERT_TRUE(decodeDib(makeBmpFile(c.spec), file, &error)) << c.what << " (file): " << error;
+        ASSERT_TRUE(decodeDib(makeBmpFile(c.layout), file, &error)) << c.what << " (file): " << error;
         EXPECT_EQ(file, packed) << c.what;
     }
 }

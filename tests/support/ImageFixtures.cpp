@@ -18,55 +18,55 @@ static void setLe32(std::string& s, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-std::string makeDib(const DibSpec& spec) {
+std::string makeDib(const DibSpec& layout) {
     std::string s;
-    if (spec.headerSize == 12) {
+    if (layout.headerSize == 12) {
         putLe32(s, 12);
-        putLe16(s, static_cast<uint32_t>(spec.width));
-        putLe16(s, static_cast<uint32_t>(spec.height));
-        putLe16(s, spec.planes);
-        putLe16(s, spec.bitCount);
+        putLe16(s, static_cast<uint32_t>(layout.width));
+        putLe16(s, static_cast<uint32_t>(layout.height));
+        putLe16(s, layout.planes);
+        putLe16(s, layout.bitCount);
     } else {
-        putLe32(s, spec.headerSize);
-        putLe32(s, static_cast<uint32_t>(spec.width));
-        putLe32(s, static_cast<uint32_t>(spec.height));
-        putLe16(s, spec.planes);
-        putLe16(s, spec.bitCount);
-        putLe32(s, spec.compression);
+        putLe32(s, layout.headerSize);
+        putLe32(s, static_cast<uint32_t>(layout.width));
+        putLe32(s, static_cast<uint32_t>(layout.height));
+        putLe16(s, layout.planes);
+        putLe16(s, layout.bitCount);
+        putLe32(s, layout.compression);
         putLe32(s, 0);
         putLe32(s, 2835);
         putLe32(s, 2835);
-        putLe32(s, static_cast<uint32_t>(spec.palette.size()));
+        putLe32(s, static_cast<uint32_t>(layout.palette.size()));
         putLe32(s, 0);
-        if (spec.headerSize > 40) {
+        if (layout.headerSize > 40) {
             // V4/V5: masks first, the rest zero.
-            for (size_t i = 0; i < 4; ++i) putLe32(s, i < spec.masks.size() ? spec.masks[i] : 0);
-            s.resize(spec.headerSize, '\0');
+            for (size_t i = 0; i < 4; ++i) putLe32(s, i < layout.masks.size() ? layout.masks[i] : 0);
+            s.resize(layout.headerSize, '\0');
         }
     }
-    if (spec.headerSize == 40 && spec.compression == 3)
-        for (uint32_t m : spec.masks) putLe32(s, m);
+    if (layout.headerSize == 40 && layout.compression == 3)
+        for (uint32_t m : layout.masks) putLe32(s, m);
     // A core header has no colour count: its palette always has every entry.
-    std::vector<uint32_t> palette = spec.palette;
-    if (spec.headerSize == 12 && spec.bitCount <= 8) palette.resize(size_t{1} << spec.bitCount, 0);
+    std::vector<uint32_t> palette = layout.palette;
+    if (layout.headerSize == 12 && layout.bitCount <= 8) palette.resize(size_t{1} << layout.bitCount, 0);
     for (uint32_t c : palette) {
         s.push_back(static_cast<char>(c & 0xFF));
         s.push_back(static_cast<char>((c >> 8) & 0xFF));
         s.push_back(static_cast<char>((c >> 16) & 0xFF));
-        if (spec.headerSize != 12) s.push_back('\0');
+        if (layout.headerSize != 12) s.push_back('\0');
     }
-    for (const auto& row : spec.rows) {
+    for (const auto& row : layout.rows) {
         s += row;
         s.append((4 - row.size() % 4) % 4, '\0');
     }
     return s;
 }
 
-std::string makeBmpFile(const DibSpec& spec) {
-    const std::string dib = makeDib(spec);
+std::string makeBmpFile(const DibSpec& layout) {
+    const std::string dib = makeDib(layout);
     const size_t pixelStart = dib.size() - [&] {
         size_t n = 0;
-        for (const auto& row : spec.rows) n += (row.size() + 3) / 4 * 4;
+        for (const auto& row : layout.rows) n += (row.size() + 3) / 4 * 4;
         return n;
     }();
     std::string s = "BM";

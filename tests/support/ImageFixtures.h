@@ -24,9 +24,9 @@ struct DibSpec {
 };
 
 // A packed DIB (no file header): header, masks, palette, rows padded to 4 bytes.
-std::string makeDib(const DibSpec& spec);
+std::string makeDib(const DibSpec& layout);
 // The same with the 14-byte "BM" file header in front.
-std::string makeBmpFile(const DibSpec& spec);
+std::string makeBmpFile(const DibSpec& layout);
 
 struct PeResource {
     uint32_t type = 2;       // RT_BITMAP
