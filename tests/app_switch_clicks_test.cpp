@@ -66,7 +66,9 @@ TEST(SwitchClicks, EveryPositionOfEveryModelsSwitches) {
                 host.timers.drain(50);
                 const int now = bar.kind == SwitchKind::Print ? app.machine().cpu.iPrintMode : app.machine().cpu.iSwitchPos;
                 EXPECT_EQ(now, p->value);
-                if (before != p->value) EXPECT_FALSE(host.sound.played.empty()) << "no click heard";
+                if (before != p->value) {
+                    EXPECT_FALSE(host.sound.played.empty()) << "no click heard";
+                }
                 const Canvas& pic = app.picture();
                 for (const SwitchPlace& q : bar.places) {
                     const Rgb c = pic.pixel((q.knob.left + q.knob.right) / 2 - 1, (q.knob.top + q.knob.bottom) / 2);

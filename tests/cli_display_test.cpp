@@ -62,7 +62,7 @@ TEST(CliDisplay, FallsBackToCatalogueDefaults) {
 TEST(CliDisplay, BadArgumentsFailWithAReason) {
     TempFolder dir;
     const std::string folder = "--folder '" + dir.path() + "'";
-    for (const std::string args : {"display " + folder + " --type 3 --a 123 --b 00000000000000",
+    for (const std::string& args : {"display " + folder + " --type 3 --a 123 --b 00000000000000",
                                    "display " + folder + " --type 3 --a 0000000000000G --b 00000000000000",
                                    "display " + folder + " --type 31 --a 00000000000000 --b 00000000000000",
                                    "display " + folder + " --type 3 --a 00000000000000",

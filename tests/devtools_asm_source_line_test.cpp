@@ -42,7 +42,9 @@ TEST(AsmSourceLine, PrefixedNumbers) {
                           Case{"$FFFFFFFFFFFFFFFFFFFF", false, NumberRead::Ok, ~0ULL}}) {
         std::uint64_t v = 99;
         EXPECT_EQ(readPrefixedNumber(c.text, c.binary, v), c.read) << c.text;
-        if (c.read == NumberRead::Ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.read == NumberRead::Ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
 }
 

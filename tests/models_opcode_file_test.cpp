@@ -36,7 +36,9 @@ TEST(OpCodeFile, EachLineCaseIsAcceptedOrRefused) {
         SCOPED_TRACE(c.name);
         OpCodeTable table;
         EXPECT_EQ(parseOpCodeLines({c.line}, table), c.ok);
-        if (c.ok) EXPECT_EQ(table.size(), 1u);
+        if (c.ok) {
+            EXPECT_EQ(table.size(), 1u);
+        }
     }
 }
 

@@ -87,7 +87,9 @@ TEST_F(SuppliedData, EveryDescriptionFitsItsKeyGeometry) {
         EXPECT_GT(d.desc.iRegCount, 0);
         EXPECT_EQ(d.desc.iStatusBits, isClassicCpu(type) ? 12 : 16);
         EXPECT_EQ(d.desc.iStackDepth, isClassicCpu(type) ? 1 : 2);
-        if (d.desc.iFirstPrgReg > 0) EXPECT_LT(d.desc.iLastPrgReg, d.desc.iRegCount);
+        if (d.desc.iFirstPrgReg > 0) {
+            EXPECT_LT(d.desc.iLastPrgReg, d.desc.iRegCount);
+        }
         EXPECT_NE(d.iLabel20Pos, -1000) << "the debugger shows the data registers";
         std::set<int> codes(d.aKeyCodes.begin(), d.aKeyCodes.end());
         EXPECT_EQ(codes.size(), d.aKeyCodes.size()) << "key codes are distinct";

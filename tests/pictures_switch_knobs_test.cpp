@@ -88,7 +88,9 @@ TEST_P(EveryType, SwitchesLieClearOfKeysDisplayAndPowerSwitch) {
             EXPECT_FALSE(overlaps(all, k)) << "type " << type << ": switch at " << bar.slot.left << "," << bar.slot.top
                                            << " covers " << k.left << "," << k.top << ".." << k.right << "," << k.bottom;
         for (const SwitchBar& other : bars)
-            if (&other != &bar) EXPECT_FALSE(overlaps(all, withWords(other.slot)));
+            if (&other != &bar) {
+                EXPECT_FALSE(overlaps(all, withWords(other.slot)));
+            }
     }
 }
 

@@ -82,8 +82,12 @@ TEST(PowerOn, DataRegistersByMemoryKind) {
         EXPECT_EQ(rig.host.memoryRestores, c.restores) << c.type << "/" << c.mode;
         EXPECT_TRUE(allDigitsBelow15(ram));
         const TregData& r0 = ram[0];
-        if (c.low == Cleared) EXPECT_TRUE(allZero(r0)) << c.type;
-        if (c.low == Restored) EXPECT_EQ(r0[0], 7) << c.type;   // left to the memory file
+        if (c.low == Cleared) {
+            EXPECT_TRUE(allZero(r0)) << c.type;
+        }
+        if (c.low == Restored) {
+            EXPECT_EQ(r0[0], 7) << c.type;   // left to the memory file
+        }
         if (c.low == Random) {
             bool sevens = true;
             for (auto d : r0) sevens = sevens && d == 7;

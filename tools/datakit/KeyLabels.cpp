@@ -204,7 +204,7 @@ KeyColour colourOf(const std::string& plain, const std::string& family, int type
     if (plain.size() == 1 && (std::isdigit(static_cast<unsigned char>(plain[0])) || plain == ".")) return KeyColour::Light;
     if (plain == "ENTER") return KeyColour::Blue;
     const bool classic = family == "Clas";
-    if (classic && (plain == "CHS" || plain == "EEX" || plain == "CLX" || (type == 14 || type == 15) && plain == "CLR"))
+    if (classic && (plain == "CHS" || plain == "EEX" || plain == "CLX" || ((type == 14 || type == 15) && plain == "CLR")))
         return KeyColour::Blue;
     return KeyColour::Dark;
 }
