@@ -200,7 +200,11 @@ TEST_F(SuppliedData, PrinterFontCoversEverySixBitCode) {
 }
 
 // Types that run real firmware instead of the bring-up microcode.
-static bool runsFirmware(int type) { return type == 14 || type == 15; }
+static bool runsFirmware(int type) {
+    for (int t : {14, 15, 19, 20, 21, 23, 24, 25})
+        if (t == type) return true;
+    return false;
+}
 
 TEST_F(SuppliedData, BringUpMicrocodeShowsEveryKeyCode) {
     for (int type = 0; type < kCalcTypeCount; ++type) {
