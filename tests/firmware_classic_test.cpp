@@ -88,6 +88,7 @@ const std::vector<Model> kModels = {
         {"4 STO 1 CLX 2 RCL 7 *", "8."},              // every register digit names the one memory
         {"9 SHIFT SHIFT Y^X", "3."},                   // a second SHIFT stays shifted
         {"SHIFT 7 2 ENTER 3 Y^X", "8."},               // after the error the prefix is gone
+        {"5 ENTER 3 SHIFT 7 +", "8."},                 // and the stack is kept
         {"FIX", "0.", true}, {"5 %", "5.", true}, {"S+", "0.", true},
         {"5 SHIFT 7", "5.", true}, {"4 SHIFT LOG", "4.", true}, {"7 STO +", "7.", true},
         {"STO SIN", "0.", true}, {"1 CHS SHIFT Y^X", "-1.", true},
