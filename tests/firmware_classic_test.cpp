@@ -86,6 +86,7 @@ const std::vector<Model> kModels = {
         {"2 SHIFT Y^X", "1.414213562"}, {"SHIFT EEX", "3.141592654"},
         {"1 ENTER 2 SHIFT CLX +", "0."},
         {"4 STO 1 CLX 2 RCL 7 *", "8."},              // every register digit names the one memory
+        {"5 STO 1 2 ENTER 3 Y^X", "8."},               // the register bit is gone after STO
         {"9 SHIFT SHIFT Y^X", "3."},                   // a second SHIFT stays shifted
         {"SHIFT 7 2 ENTER 3 Y^X", "8."},               // after the error the prefix is gone
         {"5 ENTER 3 SHIFT 7 +", "8."},                 // and the stack is kept
@@ -101,6 +102,8 @@ const std::vector<Model> kModels = {
         {". 5 G 1", "30."}, {". 5 G 2", "60."}, {"1 G 3", "45."},
         {"5 STO 2 CLX RCL 4", "5."},
         {"G 5 2 ENTER 3 Y^X", "8."},                   // the G bit does not turn y^x into log
+        {"5 STO 1 2 ENTER 3 Y^X", "8."},               // nor the register bit into an arc
+        {"5 RCL 1 1 0 0 LOG", "2."},
         {"F 1 2 ENTER 3 Y^X", "8."},
         {"BST", "0.", true}, {"SST", "0.", true}, {"GTO", "0.", true}, {"S+", "0.", true},
         {"R/S", "0.", true}, {"F 7", "0.", true}, {"F SQRT", "0.", true}, {"STO CLX", "0.", true},
@@ -114,6 +117,7 @@ const std::vector<Model> kModels = {
         {"1 6 F 9", "4."}, {"G EEX", "3.141592654"}, {"2 ENTER 3 G EEX *", "9.424777962"},
         {"5 STO 1 CLX RCL 9", "5."},
         {"F-1 8 2 ENTER 3 C", "8."},
+        {"5 STO 1 2 ENTER 3 C", "8."},
         {"G 1", "0.", true}, {"F-1 8", "0.", true}, {"F 4", "0.", true}, {"GTO", "0.", true},
         {"LBL", "0.", true}, {"RTN", "0.", true}, {"SST", "0.", true}, {"DSP", "0.", true},
         {"R/S", "0.", true}, {"1 CHS F 7", "-1.", true}, {"0 F 8", "0.", true},
