@@ -25,7 +25,7 @@ lift:   if s2 = 1                   // push X unless the last command asked for 
         c -> stack
 lift1:  return
 
-// Key table: a key's code is row * 16 + column on the face (see the <35> section).
+// Key table: a key's code is row * 16 + column on the face (see the <45> section).
         org $011
         go to krcp                  // 1/X
         go to kln                   // LN
@@ -139,8 +139,6 @@ kdiv:   delayed select rom 3
         go to kd3
 krcp:   delayed select rom 3
         go to rcp
-ksqrt:  delayed select rom 3
-        go to sqrt
 kln:    delayed select rom 4
         go to ln
 kexp:   delayed select rom 5

@@ -25,7 +25,7 @@ lift:   if s2 = 1                   // push X unless the last command asked for 
         c -> stack
 lift1:  return
 
-// Key table: a key's code is row * 16 + column on the face (see the <35> section).
+// Key table: a key's code is row * 16 + column on the face (see the <55> section).
         org $011
         go to kpf1                  // F
         go to kpf2                  // G
@@ -143,11 +143,6 @@ ksqrt:  delayed select rom 3
         go to sqrt
 kln:    delayed select rom 4
         go to ln
-kexp:   delayed select rom 5
-        go to exp
-        no operation
-        no operation
-        no operation
 
         org $081
         go to kdiv
@@ -160,10 +155,6 @@ kent:   c -> stack
         0 -> s1
         1 -> s2
         go to kend
-kclr:   0 -> c[w]                   // the memory is kept
-        c -> stack
-        c -> stack
-        c -> stack
 kclx:   0 -> c[w]
         0 -> s1
         1 -> s2
@@ -217,15 +208,6 @@ kpsto:  delayed select group 1
 kprcl:  delayed select group 1
         delayed select rom 7
         go to prcl
-ksin:   delayed select group 1
-        delayed select rom 0
-        go to sin
-kcos:   delayed select group 1
-        delayed select rom 0
-        go to cos
-ktan:   delayed select group 1
-        delayed select rom 0
-        go to tan
 
 // Power-on display "0."; a key held since power-on counts.
 pwr1:   0 -> c[w]

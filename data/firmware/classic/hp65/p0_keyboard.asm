@@ -129,10 +129,6 @@ kent:   c -> stack
         0 -> s1
         1 -> s2
         go to kend
-kclr:   0 -> c[w]                   // the memory is kept
-        c -> stack
-        c -> stack
-        c -> stack
 kclx:   0 -> c[w]
         0 -> s1
         1 -> s2

@@ -25,7 +25,7 @@ lift:   if s2 = 1                   // push X unless the last command asked for 
         c -> stack
 lift1:  return
 
-// Key table: a key's code is row * 16 + column on the face (see the <35> section).
+// Key table: a key's code is row * 16 + column on the face (see the <70> section).
         org $011
         go to kerr                  // N
         go to kerr                  // I
@@ -139,15 +139,6 @@ kdiv:   delayed select rom 3
         go to kd3
 krcp:   delayed select rom 3
         go to rcp
-ksqrt:  delayed select rom 3
-        go to sqrt
-kln:    delayed select rom 4
-        go to ln
-kexp:   delayed select rom 5
-        go to exp
-        no operation
-        no operation
-        no operation
 
         org $081
         go to kdiv
@@ -181,26 +172,11 @@ ksto:   c exchange m
 krcl:   jsb lift
         m -> c
         go to opend0
-kpi:    jsb lift
-        0 -> c[w]
-        p <- 12
-        load constant 3
-        load constant 1
-        load constant 4
-        load constant 1
-        load constant 5
-        load constant 9
-        load constant 2
-        load constant 6
-        load constant 5
-        load constant 4
 opend0: delayed select rom 2
         go to opend
 
 kpow:   delayed select rom 6
         go to pow
-klog:   delayed select rom 6
-        go to log
 // Keys whose function this model's firmware does not have blink the display.
 kerr:   delayed select rom 2
         go to err
@@ -208,15 +184,6 @@ kerr:   delayed select rom 2
 kpf1:   delayed select group 1
         delayed select rom 7
         go to pf1
-ksin:   delayed select group 1
-        delayed select rom 0
-        go to sin
-kcos:   delayed select group 1
-        delayed select rom 0
-        go to cos
-ktan:   delayed select group 1
-        delayed select rom 0
-        go to tan
 
 // Power-on display "0."; a key held since power-on counts.
 pwr1:   0 -> c[w]
