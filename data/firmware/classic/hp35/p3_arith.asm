@@ -90,18 +90,19 @@ mu3:    a + c -> c[x]
         a -> b[w]                   // B: the multiplicand
         0 -> a[w]                   // A: the product, a digit of x at a time
         p <- 3
-mu4:    if c[p] = 0
-        then go to mu6
-mu5:    a + b -> a[w]
-        c - 1 -> c[p]
-        if c[p] # 0
-        then go to mu5
+mu4:    c - 1 -> c[p]               // counted down before the first addition and
+        if no carry go to mu5       // after each; a borrow ends the digit
 mu6:    if p = 12
         then go to mu7
         p + 1 -> p
         shift right a[w]
         go to mu4
-mu7:    delayed select rom 2
+mu5:    a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to mu5
+        go to mu6
+mu7:    0 -> c[m]                   // (the borrows left nines)
+        delayed select rom 2
         go to fin
 // B: a multiplicand of thirteen digits; C: the multiplier, with the product's
 // exponent and sign already in place.
@@ -130,15 +131,15 @@ dv3:    a - c -> c[x]
         0 -> a[x]
         0 -> c[w]                   // C: the quotient, digit by digit
         p <- 12
-dv4:    if a >= b[w]
-        then go to dv5
+dv4:    a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to dv5
+        a + b -> a[w]
         if p = 0
         then go to dv6
         shift left a[w]
         p - 1 -> p
         go to dv4
-dv5:    a - b -> a[w]
-        c + 1 -> c[p]
+dv5:    c + 1 -> c[p]
         go to dv4
 dv6:    c -> a[w]
         m2 -> c
@@ -192,8 +193,9 @@ sq1:    shift right c[x]            // E / 2, rounded down
         p <- 11                     // tried, and half a unit of that digit below it
         load constant 5
         p <- 12
-sq2:    if a >= c[w]
-        then go to sq3
+sq2:    a - c -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to sq3
+        a + c -> a[w]
         if p = 1
         then go to sq4
         shift left a[w]
@@ -203,8 +205,7 @@ sq2:    if a >= c[w]
         p + 1 -> p
         p + 1 -> p
         go to sq2
-sq3:    a - c -> a[w]
-        c + 1 -> c[p]
+sq3:    c + 1 -> c[p]
         go to sq2
 sq4:    c -> a[w]
         m2 -> c

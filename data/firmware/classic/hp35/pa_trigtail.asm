@@ -132,17 +132,25 @@ rtout:  0 -> s10
         delayed select rom 2
         go to opend
 
-// A = B x C, all with units at digit 13 (C is used up).
+// A = B x C, all with units at digit 13 (C is used up). A digit of C is counted
+// down once before its first addition and once after each, so that an addition
+// costs three words.
 fmul:   0 -> a[w]
         p <- 0
 fm1:    c - 1 -> c[p]               // a borrow: this digit is done
         if no carry go to fm4
-        if p = 13
+fm2:    if p = 13
         then go to fm3
         p + 1 -> p
         shift right a[w]
         go to fm1
 fm4:    a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to fm4
+        if p = 13
+        then go to fm3
+        p + 1 -> p
+        shift right a[w]
         go to fm1
 fm3:    return
 
