@@ -1,14 +1,10 @@
 // HP-35 firmware, page 9 (group 1): the vector turns of the trigonometric functions.
 // phi is in A (degrees, units at digit 12); x in data register 7, y in 8 (units at
-// digit 13), phi kept in 9 while the vector turns.
+// digit 13), the vector (1, s) of page 10 to start with; phi kept in 9 while the
+// vector turns.
 
         org $900
-rot:    0 -> c[w]
-        c -> data register 8        // y = 0
-        p <- 13
-        load constant 1
-        c -> data register 7        // x = 1
-        0 -> c[w]                   // b_1 = 2 atan 0.1 in degrees
+rot:    0 -> c[w]                   // b_1 = 2 atan 0.1 in degrees
         p <- 13
         load constant 1
         load constant 1

@@ -1,9 +1,86 @@
-// HP-35 firmware, page 10 (group 1): the last small turn of the vector and
-// sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2), divided as floating-point
-// numbers by the division of page 3.
+// HP-35 firmware, page 10 (group 1): the rest of phi and the vector it starts,
+// then sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2), divided as
+// floating-point numbers by the division of page 3.
+//
+// The steps b_j are counted out of phi once here, only for what is left under b_5:
+// half of it in radians, s < 10^-5, is the tangent of the vector (1, s) the turns of
+// page 9 start from (its angle differs from s by s^3 / 3, below 10^-15), so the
+// turned vector needs no last small turn.
 
         org $a00
-rtail:  0 -> c[w]                   // pi / 360, units at digit 13
+trrest: a exchange c[w]             // phi, kept for the turns
+        c -> data register 9
+        a exchange c[w]
+        0 -> c[w]                   // b_1 .. b_5 as on page 9
+        p <- 13
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 2
+        load constant 1
+        load constant 1
+        load constant 8
+        load constant 6
+        load constant 2
+        load constant 7
+        load constant 5
+        load constant 0
+        jsb rsub
+        0 -> c[w]
+        p <- 12
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 8
+        load constant 7
+        load constant 7
+        load constant 3
+        load constant 9
+        load constant 5
+        load constant 3
+        load constant 7
+        jsb rsub
+        0 -> c[w]
+        p <- 11
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 2
+        load constant 0
+        load constant 8
+        load constant 3
+        jsb rsub
+        0 -> c[w]
+        p <- 10
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 5
+        load constant 8
+        load constant 6
+        jsb rsub
+        0 -> c[w]
+        p <- 9
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 5
+        load constant 9
+        jsb rsub
+        0 -> c[w]                   // pi / 360, units at digit 13
         p <- 10
         load constant 8
         load constant 7
@@ -18,27 +95,26 @@ rtail:  0 -> c[w]                   // pi / 360, units at digit 13
         a exchange c[w]             // the rest of phi
         jsb fmul
         shift left a[w]             // s: half the rest in radians
+        a exchange c[w]
+        c -> data register 8        // y = s
         0 -> c[w]
-        a + c -> c[w]
-        c -> data register 6
-        data register 8 -> c
-        b exchange c[w]
-        data register 6 -> c
-        jsb fmul                    // y s
-        data register 7 -> c
-        a - c -> c[w]
-        0 - c -> c[w]
-        c -> data register 5        // x - y s
-        data register 7 -> c
-        b exchange c[w]
-        data register 6 -> c
-        jsb fmul                    // x s
-        data register 8 -> c
-        a + c -> c[w]
-        c -> data register 8        // y + x s
-        data register 5 -> c
-        c -> data register 7
-        data register 8 -> c
+        p <- 13
+        load constant 1
+        c -> data register 7        // x = 1
+        data register 9 -> c
+        a exchange c[w]             // phi again
+        delayed select rom 1
+        go to rot
+// Takes b_j (C) out of phi (A) as often as it goes.
+rsub:   b exchange c[w]
+rs1:    if a >= b[w]
+        then go to rs2
+        return
+rs2:    a - b -> a[w]
+        go to rs1
+
+// The turned vector: x in data register 7, y in 8.
+rtail:  data register 8 -> c
         c -> a[w]
         if a[w] # 0
         then go to rtny
@@ -50,7 +126,7 @@ rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps i
         a exchange c[w]
         b exchange c[w]             // (the factor below 1 as the multiplicand keeps
         data register 7 -> c        // the partial sums below 10)
-        jsb fmul                    // x y 10^k
+        jsb fmul2                   // x y 10^k
         0 -> c[w]
         a + c -> c[w]
         a + c -> a[w]
@@ -63,13 +139,13 @@ rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps i
         data register 7 -> c
         b exchange c[w]
         data register 7 -> c
-        jsb fmul
+        jsb fmul2
         a exchange c[w]
         c -> data register 4        // x^2
         data register 8 -> c
         b exchange c[w]
         data register 8 -> c
-        jsb fmul                    // y^2
+        jsb fmul2                   // y^2
         data register 4 -> c
         a + c -> a[w]               // D = x^2 + y^2
         go to rtd
@@ -85,7 +161,7 @@ rtt:    data register 7 -> c        // D = (x - y)(x + y), x - y with all its di
         c -> a[w]
         data register 8 -> c
         a + c -> c[w]
-        jsb fmul
+        jsb fmul2
 rtd:    jsb nrm12
         0 - c -> c[x]
         a -> b[w]
@@ -137,6 +213,11 @@ rtout:  0 -> s10
 // costs three words.
 fmul:   0 -> a[w]
         p <- 0
+        go to fm1
+// The same without the two last digits of C: for a C not below 0.1, whose last
+// digits add less than 10^-11 of the product.
+fmul2:  0 -> a[w]
+        p <- 2
 fm1:    c - 1 -> c[p]               // a borrow: this digit is done
         if no carry go to fm4
 fm2:    if p = 13
