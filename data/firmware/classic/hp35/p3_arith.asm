@@ -134,8 +134,8 @@ dv3:    a - c -> c[x]
 dv4:    a - b -> a[w]               // subtracted until it borrows, then added back
         if no carry go to dv5
         a + b -> a[w]
-        if p = 0
-        then go to dv6
+        if p = 1                    // (the last digit would not change the rounding,
+        then go to dv6              // even after the shift of a quotient below 1)
         shift left a[w]
         p - 1 -> p
         go to dv4

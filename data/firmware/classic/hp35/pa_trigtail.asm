@@ -92,9 +92,9 @@ trrest: a exchange c[w]             // phi, kept for the turns
         load constant 2
         load constant 6
         b exchange c[w]
-        a exchange c[w]             // the rest of phi
-        jsb fmul
-        shift left a[w]             // s: half the rest in radians
+        shift left a[w]             // the rest of phi, units at digit 13 so that s
+        a exchange c[w]             // keeps its last digit
+        jsb fmul                    // s: half the rest in radians
         a exchange c[w]
         c -> data register 8        // y = s
         0 -> c[w]
@@ -136,18 +136,26 @@ rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps i
         c -> data register 1        // no power of ten taken out of D
         if s4 = 1
         then go to rtt
-        data register 7 -> c
-        b exchange c[w]
-        data register 7 -> c
-        jsb fmul2
+        data register 7 -> c        // D = x^2 + y^2 = (x + y)^2 - 2xy, one product
+        c -> a[w]
+        data register 8 -> c
+        a + c -> c[w]
+        c -> a[w]
+        a -> b[w]
+        shift right b[w]            // (units at digit 12 keep the partial sums of a
+        jsb fmul2                   // multiplicand above 1 below 10)
+        shift left a[w]             // (x + y)^2
+        a exchange b[w]
+        data register 5 -> c
         a exchange c[w]
-        c -> data register 4        // x^2
-        data register 8 -> c
-        b exchange c[w]
-        data register 8 -> c
-        jsb fmul2                   // y^2
-        data register 4 -> c
-        a + c -> a[w]               // D = x^2 + y^2
+        data register 2 -> c        // 2xy 10^k back to 2xy (y < 1, so k >= 0)
+rts1:   if c[x] = 0
+        then go to rts2
+        c + 1 -> c[x]
+        shift right a[w]
+        go to rts1
+rts2:   a exchange b[w]
+        a - b -> a[w]
         go to rtd
 rtt:    data register 7 -> c        // D = (x - y)(x + y), x - y with all its digits
         c -> a[w]
