@@ -6,7 +6,12 @@
 // tangent of the rest (page 12).
 
         org $b00
-vlev:   p <- 0
+vlev:   0 -> c[w]                   // atan 10^-0 in degrees
+        p <- 13
+        load constant 4
+        load constant 5
+        c -> data register 6        // the level's angle
+        p <- 0
 av0:    0 -> c[w]
         a + c -> c[w]
         c exchange m2
@@ -21,12 +26,21 @@ av0r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av0
-av0e:   jsb vpre
-        0 -> c[w]                   // atan 10^-0 in degrees
-        p <- 13
-        load constant 4
+av0e:   jsb vsum
+        0 -> c[w]                   // atan 10^-1 in degrees
+        p <- 12
         load constant 5
-        jsb vpost
+        load constant 7
+        load constant 1
+        load constant 0
+        load constant 5
+        load constant 9
+        load constant 3
+        load constant 1
+        load constant 3
+        load constant 7
+        load constant 5
+        c -> data register 6
         p <- 0
 av1:    0 -> c[w]
         a + c -> c[w]
@@ -44,21 +58,22 @@ av1r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av1
-av1e:   jsb vpre
-        0 -> c[w]                   // atan 10^-1 in degrees
-        p <- 12
+av1e:   jsb vsum
+        0 -> c[w]                   // atan 10^-2 in degrees
+        p <- 11
         load constant 5
         load constant 7
-        load constant 1
-        load constant 0
-        load constant 5
+        load constant 2
         load constant 9
         load constant 3
-        load constant 1
-        load constant 3
+        load constant 8
+        load constant 6
+        load constant 9
         load constant 7
-        load constant 5
-        jsb vpost
+        load constant 6
+        load constant 8
+        load constant 3
+        c -> data register 6
         p <- 0
 av2:    0 -> c[w]
         a + c -> c[w]
@@ -78,22 +93,21 @@ av2r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av2
-av2e:   jsb vpre
-        0 -> c[w]                   // atan 10^-2 in degrees
-        p <- 11
+av2e:   jsb vsum
+        0 -> c[w]                   // atan 10^-3 in degrees
+        p <- 10
         load constant 5
         load constant 7
         load constant 2
         load constant 9
-        load constant 3
-        load constant 8
-        load constant 6
-        load constant 9
+        load constant 5
         load constant 7
         load constant 6
-        load constant 8
-        load constant 3
-        jsb vpost
+        load constant 0
+        load constant 4
+        load constant 1
+        load constant 5
+        c -> data register 6
         p <- 0
 av3:    0 -> c[w]
         a + c -> c[w]
@@ -115,21 +129,20 @@ av3r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av3
-av3e:   jsb vpre
-        0 -> c[w]                   // atan 10^-3 in degrees
-        p <- 10
+av3e:   jsb vsum
+        0 -> c[w]                   // atan 10^-4 in degrees
+        p <- 9
         load constant 5
         load constant 7
         load constant 2
         load constant 9
         load constant 5
         load constant 7
-        load constant 6
-        load constant 0
-        load constant 4
-        load constant 1
-        load constant 5
-        jsb vpost
+        load constant 7
+        load constant 9
+        load constant 3
+        load constant 2
+        c -> data register 6
         p <- 0
 av4:    0 -> c[w]
         a + c -> c[w]
@@ -153,9 +166,9 @@ av4r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av4
-av4e:   jsb vpre
-        0 -> c[w]                   // atan 10^-4 in degrees
-        p <- 9
+av4e:   jsb vsum
+        0 -> c[w]                   // atan 10^-5 in degrees
+        p <- 8
         load constant 5
         load constant 7
         load constant 2
@@ -164,9 +177,8 @@ av4e:   jsb vpre
         load constant 7
         load constant 7
         load constant 9
-        load constant 3
-        load constant 2
-        jsb vpost
+        load constant 5
+        c -> data register 6
         p <- 0
 av5:    0 -> c[w]
         a + c -> c[w]
@@ -192,44 +204,26 @@ av5r:   a - c -> a[w]
         a exchange b[w]
         p + 1 -> p
         go to av5
-av5e:   jsb vpre
-        0 -> c[w]                   // atan 10^-5 in degrees
-        p <- 8
-        load constant 5
-        load constant 7
-        load constant 2
-        load constant 9
-        load constant 5
-        load constant 7
-        load constant 7
-        load constant 9
-        load constant 5
-        jsb vpost
+av5e:   jsb vsum
         delayed select rom 4
         go to vres
 
-// The count of a level (P) to A[13]; y and x to data registers 8 and 7.
-vpre:   0 -> c[w]
-vp1:    if p = 0
-        then go to vp2
-        c + 1 -> c[s]
-        p - 1 -> p
-        go to vp1
-vp2:    a exchange c[w]
+// The level's angle (data register 6) as often as counted (P), into the sum in
+// data register 9; y and x kept in data registers 8 and 7, and back in A and B.
+vsum:   a exchange c[w]
         c -> data register 8
         b exchange c[w]
         c -> data register 7
-        return
-// The angle of the level (C) as often as counted, into the sum; A: y, B: x again.
-vpost:  b exchange c[w]
+        data register 6 -> c
+        b exchange c[w]
         data register 9 -> c
         a exchange c[w]
-vq1:    if c[s] = 0
-        then go to vq2
-        c - 1 -> c[s]
+vs1:    if p = 0
+        then go to vs2
         a + b -> a[w]
-        go to vq1
-vq2:    a exchange c[w]
+        p - 1 -> p
+        go to vs1
+vs2:    a exchange c[w]
         c -> data register 9
         data register 7 -> c
         b exchange c[w]
