@@ -27,19 +27,10 @@ ar1:    0 -> c[s]
         a - 1 -> a[p]
         if a[m] # 0
         then go to arerr
-// w = sqrt((1 - v)(1 + v)) in four steps of the arithmetic, the step noted in
-// S9 and S4: 00 1 - |v|, 10 1 + |v|, 11 the product, 01 the root.
-as1:    0 - c - 1 -> c[s]
-        0 -> s9
-        0 -> s4
-as2:    0 -> a[w]
-        p <- 12
-        a + 1 -> a[p]
-        1 -> s6
-        1 -> s8
-        delayed select group 0
-        delayed select rom 3
-        go to ad0
+// w = sqrt((1 - v)(1 + v)): the product in one step (page 13), then the root, the
+// step noted in S9 and S4: 11 the product, 01 the root.
+as1:    delayed select rom 5
+        go to aroot
 arerr:  jsb arout0
         data register 3 -> c
         delayed select group 0
@@ -51,24 +42,8 @@ arcont: if s1 = 1
         if s2 = 1
         then go to arcs
         if s9 = 1
-        then go to arc2
-        if s4 = 1
-        then go to arc4
-        c -> data register 4        // 1 - |v|
-        data register 3 -> c
-        0 -> c[s]
-        1 -> s9
-        go to as2
-arc2:   if s4 = 1
         then go to arc3
-        c -> a[w]                   // 1 + |v|
-        data register 4 -> c
-        1 -> s4
-        1 -> s6
-        1 -> s8
-        delayed select group 0
-        delayed select rom 3
-        go to mul1
+        go to arc4
 arc3:   0 -> s9
         1 -> s6
         1 -> s8
@@ -83,10 +58,16 @@ arc4:   if s3 = 1
         c + 1 -> c[x]
         c + 1 -> c[x]
         if c[xs] = 0
+        then go to arc4c
+arc4s:  1 -> s11                    // |v| < 2 10^-3: the series of arc sin (page 13),
+        delayed select rom 5        // whose next term is below 2 10^-12 of it there;
+        go to ats0                  // the turns lose digits on so small an angle
+arc4c:  if c[x] # 0
         then go to arc4b
-        1 -> s11                    // |v| < 10^-3: the series of arc sin (page 13)
-        delayed select rom 5
-        go to ats0
+        p <- 12
+        c - 1 -> c[p]
+        if c[p] = 0
+        then go to arc4s
 arc4b:  data register 7 -> c
 arc4a:  0 -> s4                     // w
         jsb tofx
