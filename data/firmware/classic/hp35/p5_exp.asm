@@ -218,11 +218,12 @@ exa1:   if a[s] # 0
 exa2:   0 -> c[w]
         a + c -> c[wp]
         b -> c[s]
-exa3:   if c[s] = 0
-        then go to exa4
-        shift right c[wp]
+        c - 1 -> c[s]               // j - 1; a borrow: j = 0, nothing to shift
+        if no carry go to exa3
+        go to exa4
+exa3:   shift right c[wp]           // j shifts, three words each
         c - 1 -> c[s]
-        go to exa3
+        if no carry go to exa3
 exa4:   a + c -> a[wp]
         a - 1 -> a[s]
         go to exa1
