@@ -118,15 +118,15 @@ lnfin:  b -> c[w]
         shift left a[w]
         0 -> c[w]
         p <- 7
-lndv:   if a >= b[w]
-        then go to lndv1
+lndv:   a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to lndv1
+        a + b -> a[w]
         if p = 0
         then go to lnsum
         shift left a[w]
         p - 1 -> p
         go to lndv
-lndv1:  a - b -> a[w]
-        c + 1 -> c[p]
+lndv1:  c + 1 -> c[p]
         go to lndv
 
 // The sum of q_j ln(1 + 10^-j); the counts are at digits 8 (j = 0) to 13 (j = 5).
@@ -213,10 +213,11 @@ lnsum:  c -> a[w]
 // Adds the constant in C to A as often as the count at digit P of M2 says.
 lnadd:  b exchange c[w]
         m2 -> c
-lnad1:  if c[p] = 0
-        then go to lnad2
+        c - 1 -> c[p]               // counted down before the first addition and
+        if no carry go to lnad1     // after each: three words an addition
+        return
+lnad1:  a + b -> a[w]
         c - 1 -> c[p]
-        a + b -> a[w]
-        go to lnad1
-lnad2:  return
+        if no carry go to lnad1
+        return
 

@@ -17,16 +17,17 @@ extail: 0 -> c[w]
         a + c -> c[w]
         0 -> a[w]
         p <- 5
-ext1:   if c[p] = 0
-        then go to ext2
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to ext1
+ext1:   c - 1 -> c[p]               // counted down before the first addition and
+        if no carry go to ext1a      // after each: three words an addition
 ext2:   if p = 7
         then go to ext3
         p + 1 -> p
         shift right a[w]
         go to ext1
+ext1a:  a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to ext1a
+        go to ext2
 ext3:   jsb exsh5
         data register 5 -> c
         a + c -> c[w]               // t
@@ -35,16 +36,17 @@ ext3:   jsb exsh5
         m2 -> c
         0 -> a[w]
         p <- 0
-exm1:   if c[p] = 0
-        then go to exm2
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to exm1
+exm1:   c - 1 -> c[p]               // counted down before the first addition and
+        if no carry go to exm1a      // after each: three words an addition
 exm2:   if p = 7
         then go to exm3
         p + 1 -> p
         shift right a[w]
         go to exm1
+exm1a:  a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to exm1a
+        go to exm2
 exm3:   jsb exsh5
         a + b -> a[w]
         data register 6 -> c
