@@ -198,12 +198,11 @@ exr6:   c -> data register 6        // the exponent n
 exlev:  b exchange c[w]
         0 -> c[w]
         p <- 12
-exq:    if a >= b[wp]
-        then go to exq1
-        go to exap
-exq1:   a - b -> a[wp]
-        c + 1 -> c[s]
         go to exq
+exq1:   c + 1 -> c[s]
+exq:    a - b -> a[wp]              // subtracted until it borrows, then added back
+        if no carry go to exq1
+        a + b -> a[wp]
 exap:   a exchange c[w]
         c -> data register 5        // r
         m2 -> c

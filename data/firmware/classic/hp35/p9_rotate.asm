@@ -184,8 +184,9 @@ rt6:    delayed select rom 2
 // Counts b_j (C) out of phi (A) into P; then A: x, C: y.
 rtcnt:  b exchange c[w]
         p <- 0
-rtc1:   if a >= b[w]
-        then go to rtc2
+rtc1:   a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to rtc2
+        a + b -> a[w]
         if p = 0
         then go to rtc3
         a exchange c[w]
@@ -194,8 +195,7 @@ rtc1:   if a >= b[w]
         a exchange c[w]
         data register 8 -> c
 rtc3:   return
-rtc2:   a - b -> a[w]
-        p + 1 -> p
+rtc2:   p + 1 -> p
         go to rtc1
 // Keeps the turned vector; A: phi again.
 rtput:  c -> data register 8

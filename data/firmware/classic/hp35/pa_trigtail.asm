@@ -107,11 +107,10 @@ trrest: a exchange c[w]             // phi, kept for the turns
         go to rot
 // Takes b_j (C) out of phi (A) as often as it goes.
 rsub:   b exchange c[w]
-rs1:    if a >= b[w]
-        then go to rs2
+rs1:    a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to rs1
+        a + b -> a[w]
         return
-rs2:    a - b -> a[w]
-        go to rs1
 
 // The turned vector: x in data register 7, y in 8.
 rtail:  data register 8 -> c

@@ -158,15 +158,15 @@ vres:   shift right b[w]
         shift left a[w]
         0 -> c[w]
         p <- 7
-vr1:    if a >= b[w]
-        then go to vr2
+vr1:    a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to vr2
+        a + b -> a[w]
         if p = 0
         then go to vr3
         shift left a[w]
         p - 1 -> p
         go to vr1
-vr2:    a - b -> a[w]
-        c + 1 -> c[p]
+vr2:    c + 1 -> c[p]
         go to vr1
 vr3:    c exchange m2
         0 -> c[w]                   // 180 / pi, units at digit 11
@@ -188,16 +188,17 @@ vr3:    c exchange m2
         m2 -> c
         0 -> a[w]
         p <- 0
-vr4:    if c[p] = 0
-        then go to vr5
-        c - 1 -> c[p]
-        a + b -> a[w]
-        go to vr4
+vr4:    c - 1 -> c[p]               // counted down before the first addition and
+        if no carry go to vr4a      // after each: three words an addition
 vr5:    if p = 7
         then go to vr6
         p + 1 -> p
         shift right a[w]
         go to vr4
+vr4a:   a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to vr4a
+        go to vr5
 vr6:    shift right a[w]
         shift right a[w]
         shift right a[w]
