@@ -21,17 +21,16 @@ rot:    0 -> c[w]                   // b_1 = 2 atan 0.1 in degrees
         jsb rtcnt
         if p = 0
         then go to rt2
-rt1:    a -> b[w]
-        shift right b[w]
-        c exchange m2
+rt1:    c exchange m2
         m2 -> c
         shift right c[w]
+        a -> b[w]
         a - c -> a[w]
+        shift right b[w]
         m2 -> c
         a exchange b[w]
-        a + c -> a[w]
+        a + c -> c[w]
         a exchange b[w]
-        b -> c[w]
         p - 1 -> p
         if p # 0
         then go to rt1
@@ -53,19 +52,18 @@ rt2:    0 -> c[w]                   // b_2
         jsb rtcnt
         if p = 0
         then go to rt3
-rt2a:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        c exchange m2
+rt2a:   c exchange m2
         m2 -> c
         shift right c[w]
         shift right c[w]
+        a -> b[w]
         a - c -> a[w]
+        shift right b[w]
+        shift right b[w]
         m2 -> c
         a exchange b[w]
-        a + c -> a[w]
+        a + c -> c[w]
         a exchange b[w]
-        b -> c[w]
         p - 1 -> p
         if p # 0
         then go to rt2a
@@ -86,21 +84,20 @@ rt3:    0 -> c[w]                   // b_3
         jsb rtcnt
         if p = 0
         then go to rt4
-rt3a:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        c exchange m2
+rt3a:   c exchange m2
         m2 -> c
         shift right c[w]
         shift right c[w]
         shift right c[w]
+        a -> b[w]
         a - c -> a[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
         m2 -> c
         a exchange b[w]
-        a + c -> a[w]
+        a + c -> c[w]
         a exchange b[w]
-        b -> c[w]
         p - 1 -> p
         if p # 0
         then go to rt3a
@@ -120,23 +117,22 @@ rt4:    0 -> c[w]                   // b_4
         jsb rtcnt
         if p = 0
         then go to rt5
-rt4a:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        c exchange m2
+rt4a:   c exchange m2
         m2 -> c
         shift right c[w]
         shift right c[w]
         shift right c[w]
         shift right c[w]
+        a -> b[w]
         a - c -> a[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
         m2 -> c
         a exchange b[w]
-        a + c -> a[w]
+        a + c -> c[w]
         a exchange b[w]
-        b -> c[w]
         p - 1 -> p
         if p # 0
         then go to rt4a
@@ -155,25 +151,24 @@ rt5:    0 -> c[w]                   // b_5
         jsb rtcnt
         if p = 0
         then go to rt6
-rt5a:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        c exchange m2
+rt5a:   c exchange m2
         m2 -> c
         shift right c[w]
         shift right c[w]
         shift right c[w]
         shift right c[w]
         shift right c[w]
+        a -> b[w]
         a - c -> a[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
         m2 -> c
         a exchange b[w]
-        a + c -> a[w]
+        a + c -> c[w]
         a exchange b[w]
-        b -> c[w]
         p - 1 -> p
         if p # 0
         then go to rt5a
