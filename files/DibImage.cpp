@@ -200,17 +200,6 @@ bool decodeDib(std::string_view bytes, Canvas& out, std::string* error) {
     return true;
 }
 
-namespace {
-void putLe16(std::string& s, uint32_t v) {
-    s.push_back(static_cast<char>(v & 0xFF));
-    s.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-void putLe32(std::string& s, uint32_t v) {
-    putLe16(s, v & 0xFFFF);
-    putLe16(s, v >> 16);
-}
-}  // namespace
-
 std::string encodeBmp24(const Canvas& picture) {
     const uint32_t width = static_cast<uint32_t>(picture.width());
     const uint32_t height = static_cast<uint32_t>(picture.height());

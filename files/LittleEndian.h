@@ -1,7 +1,9 @@
 #pragma once
-// Bounds-checked little-endian reads from a byte buffer, for the binary file readers.
+// Bounds-checked little-endian reads from a byte buffer, for the binary file readers,
+// and the appending writes of the binary file writers.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -24,6 +26,16 @@ inline bool readLe32(std::string_view b, uint64_t offset, uint32_t& value) {
     value = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
             static_cast<uint32_t>(p[3]) << 24;
     return true;
+}
+
+inline void putLe16(std::string& s, uint32_t v) {
+    s.push_back(static_cast<char>(v & 0xFF));
+    s.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+inline void putLe32(std::string& s, uint32_t v) {
+    putLe16(s, v & 0xFFFF);
+    putLe16(s, v >> 16);
 }
 
 }  // namespace orv

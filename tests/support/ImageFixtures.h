@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "files/LittleEndian.h"
+
 namespace orv::test {
 
-void putLe16(std::string& s, uint32_t v);
-void putLe32(std::string& s, uint32_t v);
+using orv::putLe16;
+using orv::putLe32;
 
 struct DibSpec {
     int32_t width = 1;

@@ -1,5 +1,7 @@
 #include "WaveSynth.h"
 
+#include "files/LittleEndian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -139,10 +141,6 @@ std::vector<double> alarmBeeps() {
     return s;
 }
 
-void putLe(std::string& out, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
 }  // namespace
 
 std::vector<double> synthesizeSound(const std::string& name) {
@@ -160,20 +158,20 @@ std::string encodeWave(const std::vector<double>& samples, int rate) {
     std::string out;
     out.reserve(44 + dataBytes);
     out += "RIFF";
-    putLe(out, 36 + dataBytes, 4);
+    putLe32(out, 36 + dataBytes);
     out += "WAVEfmt ";
-    putLe(out, 16, 4);                    // fmt chunk size
-    putLe(out, 1, 2);                     // PCM
-    putLe(out, 1, 2);                     // mono
-    putLe(out, static_cast<uint32_t>(rate), 4);
-    putLe(out, static_cast<uint32_t>(rate) * 2, 4);   // bytes per second
-    putLe(out, 2, 2);                     // block align
-    putLe(out, 16, 2);                    // bits per sample
+    putLe32(out, 16);   // fmt chunk size
+    putLe16(out, 1);    // PCM
+    putLe16(out, 1);    // mono
+    putLe32(out, static_cast<uint32_t>(rate));
+    putLe32(out, static_cast<uint32_t>(rate) * 2);   // bytes per second
+    putLe16(out, 2);    // block align
+    putLe16(out, 16);   // bits per sample
     out += "data";
-    putLe(out, dataBytes, 4);
+    putLe32(out, dataBytes);
     for (double v : samples) {
         const auto q = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
-        putLe(out, static_cast<uint16_t>(q), 2);
+        putLe16(out, static_cast<uint16_t>(q));
     }
     return out;
 }
