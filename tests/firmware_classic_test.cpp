@@ -3,9 +3,9 @@
 // the error display of every key whose function is missing), and the firmware kept
 // clear of the executor's fixed-address model hooks.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include "support/FirmwareRun.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,39 +20,10 @@ using namespace orv;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string display;   // first line of the output
-    std::string state;     // the JSON line
-};
+using test::blinking;
+using test::Outcome;
 
-Outcome press(int type, const std::string& keys) {
-    const std::string command = std::string(ORV_BIN_DIR) + "/orvenbeck-cli run --folder " + ORV_BIN_DIR +
-                                " --type " + std::to_string(type) + " --settle 6000 --words 200 --state --keys \"" +
-                                keys + "\" 2>&1";
-    Outcome r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const size_t eol = out.find('\n');
-    r.display = out.substr(0, eol);
-    if (eol != std::string::npos) r.state = out.substr(eol + 1);
-    return r;
-}
-
-// The error display blinks: status bit 5 (aStatus lists S11 first).
-bool blinking(const Outcome& r) {
-    const std::string key = "\"aStatus\":\"";
-    const size_t at = r.state.find(key);
-    if (at == std::string::npos) return false;
-    const std::string bits = r.state.substr(at + key.size(), 12);
-    return bits.size() == 12 && bits[11 - 5] == '1';
-}
+Outcome press(int type, const std::string& keys) { return test::pressKeys(type, keys); }
 
 struct Case {
     const char* keys;

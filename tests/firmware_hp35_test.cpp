@@ -2,9 +2,9 @@
 // on the built program folder. Number entry, the display format, the stack keys,
 // the arithmetic and the error display.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
+#include "support/FirmwareRun.h"
+
 #include <filesystem>
 #include <string>
 
@@ -12,39 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::string display;   // first line of the output
-    std::string state;     // the JSON line
-};
+using orv::test::blinking;
+using orv::test::Outcome;
 
-Outcome press(const std::string& keys, int type = 15) {
-    const std::string command = std::string(ORV_BIN_DIR) + "/orvenbeck-cli run --folder " + ORV_BIN_DIR +
-                                " --type " + std::to_string(type) + " --settle 6000 --words 200 --state --keys \"" +
-                                keys + "\" 2>&1";
-    Outcome r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const size_t eol = out.find('\n');
-    r.display = out.substr(0, eol);
-    if (eol != std::string::npos) r.state = out.substr(eol + 1);
-    return r;
-}
-
-// The error state blinks the display: status bit 5 (aStatus lists S11 first).
-bool blinking(const Outcome& r) {
-    const std::string key = "\"aStatus\":\"";
-    const size_t at = r.state.find(key);
-    if (at == std::string::npos) return false;
-    const std::string bits = r.state.substr(at + key.size(), 12);
-    return bits.size() == 12 && bits[11 - 5] == '1';
-}
+Outcome press(const std::string& keys, int type = 15) { return orv::test::pressKeys(type, keys); }
 
 class Hp35 : public ::testing::Test {
 protected:
