@@ -233,10 +233,62 @@ def gen_angle(rng):
     return rand_number(rng, -20, 9)
 
 def gen_unit(rng):
-    """Mostly -1..1 evenly; also small magnitudes."""
-    if rng.random() < 0.85:
+    """Mostly -1..1 evenly; also small magnitudes and magnitudes just under 1."""
+    u = rng.random()
+    if u < 0.7:
         return rand_range(rng, -1, 1)
-    return rand_number(rng, -20, -1)
+    if u < 0.85:
+        return rand_number(rng, -20, -1)
+    return near(rng, D(1), -rng.randint(1, 9), below=True) * rng.choice([1, -1])
+
+def near(rng, centre, k, below=False):
+    """centre plus or minus a random offset of about 10^k, rounded to ten digits."""
+    off = D(rng.randrange(10**9, 10**10)).scaleb(k - 9)
+    if below or rng.random() < 0.5:
+        off = -off
+    return round10(centre + off)
+
+def gen_log(rng):
+    """Mostly the whole range; also arguments near 1, where the result is small."""
+    u = rng.random()
+    if u < 0.6:
+        return (rand_number(rng, positive=rng.random() < 0.97),)
+    if u < 0.8:
+        return (near(rng, D(1), -rng.randint(1, 9)),)
+    return (rand_range(rng, 0.5, 2),)
+
+def gen_exp(rng):
+    if rng.random() < 0.85:
+        return (rand_range(rng, -227, 230),)
+    return (rand_number(rng, -20, -1),)
+
+def gen_pow(rng):
+    u = rng.random()
+    if u < 0.8:
+        return rand_number(rng, -20, 20, positive=True), rand_range(rng, -4, 4)
+    if u < 0.9:
+        return near(rng, D(1), -rng.randint(1, 6)), rand_range(rng, -50, 50)
+    return rand_range(rng, 0.1, 10), rand_range(rng, -40, 40)
+
+def gen_tan(rng):
+    """gen_angle, and angles close to an odd multiple of 90 degrees."""
+    if rng.random() < 0.85:
+        return (gen_angle(rng),)
+    return (near(rng, D(90 + 180 * rng.randint(-2, 1)), -rng.randint(1, 7)),)
+
+def gen_trig(rng):
+    """gen_angle, and angles close to a multiple of 90 degrees."""
+    if rng.random() < 0.85:
+        return (gen_angle(rng),)
+    return (near(rng, D(90 * rng.randint(-4, 4)), -rng.randint(1, 7)),)
+
+def gen_atan(rng):
+    u = rng.random()
+    if u < 0.7:
+        return (rand_number(rng, -20, 20),)
+    if u < 0.85:
+        return (rand_range(rng, 0.0009, 0.002) * rng.choice([1, -1]),)
+    return (rand_number(rng, -6, 1),)
 
 FUNCS = {
     # name: (arity, op key(s), reference, generator, tolerance)
@@ -246,16 +298,16 @@ FUNCS = {
     "div": (2, ["/"], divide, gen_div, 1),
     "sqrt": (1, ["SQRT"], sqrt, lambda r: (rand_number(r, positive=r.random() < 0.95),), 1),
     "recip": (1, ["1/X"], recip, lambda r: (rand_number(r),), 1),
-    "ln": (1, ["LN"], ln, lambda r: (rand_number(r, positive=r.random() < 0.97),), 3),
-    "log": (1, ["LOG"], log10, lambda r: (rand_number(r, positive=r.random() < 0.97),), 3),
-    "exp": (1, ["E^X"], exp, lambda r: (rand_range(r, -227, 230),), 3),
-    "pow": (2, ["X^Y"], power, lambda r: (rand_number(r, -20, 20, positive=True), rand_range(r, -4, 4)), 3),
-    "sin": (1, ["SIN"], sind, lambda r: (gen_angle(r),), 3),
-    "cos": (1, ["COS"], cosd, lambda r: (gen_angle(r),), 3),
-    "tan": (1, ["TAN"], tand, lambda r: (gen_angle(r),), 3),
+    "ln": (1, ["LN"], ln, gen_log, 3),
+    "log": (1, ["LOG"], log10, gen_log, 3),
+    "exp": (1, ["E^X"], exp, gen_exp, 3),
+    "pow": (2, ["X^Y"], power, gen_pow, 3),
+    "sin": (1, ["SIN"], sind, gen_trig, 3),
+    "cos": (1, ["COS"], cosd, gen_trig, 3),
+    "tan": (1, ["TAN"], tand, gen_tan, 3),
     "asin": (1, ["ARC", "SIN"], asind, lambda r: (gen_unit(r),), 3),
     "acos": (1, ["ARC", "COS"], acosd, lambda r: (gen_unit(r),), 3),
-    "atan": (1, ["ARC", "TAN"], atand, lambda r: (rand_number(r, -20, 20),), 3),
+    "atan": (1, ["ARC", "TAN"], atand, gen_atan, 3),
 }
 
 def units_off(shown, ref):
@@ -296,7 +348,7 @@ def check_case(args, name, operands):
 def word_count(args, name, rng):
     """Words the function's key runs, from the key dispatch back to the idle loop."""
     worst = 0
-    for _ in range(20):
+    for _ in range(args.word_samples):
         operands = FUNCS[name][3](rng)
         if FUNCS[name][2](*operands) is None:
             continue
@@ -326,6 +378,7 @@ def main():
     ap.add_argument("--only", default="")
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--words", action="store_true")
+    ap.add_argument("--word-samples", type=int, default=20, help="arguments timed per function")
     ap.add_argument("--show", type=int, default=3, help="failures shown per function")
     args = ap.parse_args()
     names = [n for n in FUNCS if not args.only or n in args.only.split(",")]
