@@ -40,7 +40,8 @@ def atan_small(x):
     total, term, n, x2 = D(0), x, 1, x * x
     while True:
         t = term / n
-        if abs(t) < D(10) ** -(getcontext().prec + 2):
+        # relative cutoff: an absolute one would drop the whole sum of a tiny x
+        if t == 0 or abs(t) < abs(total) * D(10) ** -(getcontext().prec + 2):
             break
         total += t
         term *= -x2
@@ -62,7 +63,7 @@ def sin_rad(x):
     p2 = 2 * pi()
     x = x % p2
     total, term, n = D(0), x, 1
-    while abs(term) > D(10) ** -(getcontext().prec + 2):
+    while term != 0 and (total == 0 or abs(term) > abs(total) * D(10) ** -(getcontext().prec + 2)):
         total += term
         term = -term * x * x / ((n + 1) * (n + 2))
         n += 2
