@@ -1,10 +1,12 @@
 // HP-35 firmware, page 5: e^x.
 //
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
-// (x < 0: n the negative count, r = ln 10 - the rest). e^r by pseudo-multiplication:
-// Y = product of (1 + 10^-j)^q_j, j = 0..5, q_j the number of ln(1 + 10^-j) that fit
-// into r; the rest r' < 10^-5 gives the factor 1 + r' + r'^2 / 2. The result is
-// Y * 10^n.
+// (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
+// (1 + 10^-j)^q_j, j = 0..5, times e^r' for the rest r' < 10^-5. This page counts
+// the q_j by pseudo-division: C keeps them at the top, the newest at digit 13, the
+// older ones shifted down a digit per level, and the level's constant below them in
+// the digits of the subtraction's field. Page 7 forms 1 + r' + r'^2 / 2 and
+// multiplies it by the factors, so no full product is needed.
 
         org $500
 exp:    c -> a[w]
@@ -45,71 +47,34 @@ exfx:   0 -> c[w]                   // 100 ln 10: beyond it the result leaves th
         load constant 4
         if a >= c[w]
         then go to exbig
-        0 -> c[w]                   // 10 ln 10
-        p <- 12
-        load constant 2
-        load constant 3
-        load constant 0
-        load constant 2
-        load constant 5
-        load constant 8
-        load constant 5
-        load constant 0
-        load constant 9
-        load constant 2
-        load constant 9
-        load constant 9
-        load constant 4
         b exchange c[w]
+        shift right b[w]            // B: 10 ln 10
         0 -> c[w]                   // C: the tens of n at digit 1, the units at 0
         p <- 1
-exr1:   if a >= b[w]
-        then go to exr1a
-        go to exr2
-exr1a:  a - b -> a[w]
-        c + 1 -> c[p]
-        go to exr1
-exr2:   c exchange m2
-        0 -> c[w]                   // ln 10
-        p <- 11
-        load constant 2
-        load constant 3
-        load constant 0
-        load constant 2
-        load constant 5
-        load constant 8
-        load constant 5
-        load constant 0
-        load constant 9
-        load constant 2
-        load constant 9
-        load constant 9
-        b exchange c[w]
-        m2 -> c
+        go to exn1
+exn1a:  c + 1 -> c[p]
+exn1:   a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to exn1a
+        a + b -> a[w]
+        shift left a[w]             // units at digit 12: B is ln 10 to thirteen digits
         p <- 0
-exr3:   if a >= b[w]
-        then go to exr3a
-        go to exr4
-exr3a:  a - b -> a[w]
-        c + 1 -> c[p]
-        go to exr3
-exr4:   if s10 = 1
-        then go to exr5
-        go to exr6
-exr5:   if a[w] # 0
-        then go to exr5a
-        go to exr5b
-exr5a:  a exchange b[w]
+        go to exn0
+exn0a:  c + 1 -> c[p]
+exn0:   a - b -> a[w]
+        if no carry go to exn0a
+        a + b -> a[w]
+        if s10 = 1
+        then go to exng
+        go to exq
+exng:   if a[w] # 0
+        then go to exng1
+        go to exng2
+exng1:  a exchange b[w]
         a - b -> a[w]               // r = ln 10 - the rest
         c + 1 -> c[x]
-exr5b:  0 - c -> c[x]
+exng2:  0 - c -> c[x]
         0 -> s10
-exr6:   c -> data register 6        // the exponent n
-        shift left a[w]             // r: units at digit 12
-        0 -> c[w]
-        p <- 12
-        c + 1 -> c[p]
-        c exchange m2               // M2: Y = 1
+exq:    c -> data register 6        // the exponent n
         0 -> c[w]
         p <- 11
         load constant 6             // ln 2
@@ -123,10 +88,15 @@ exr6:   c -> data register 6        // the exponent n
         load constant 0
         load constant 5
         load constant 6
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 1
+        p <- 12
+        go to exq0
+exq0a:  c + 1 -> c[s]
+exq0:   a - c -> a[wp]
+        if no carry go to exq0a
+        a + c -> a[wp]
+// Each level: the counts one digit down; the digit above the new constant is the
+// zero that stood above the old one.
+        shift right c[w]
         p <- 10
         load constant 9             // ln 1.1
         load constant 5
@@ -139,10 +109,13 @@ exr6:   c -> data register 6        // the exponent n
         load constant 8
         load constant 0
         load constant 4
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 2
+        p <- 11
+        go to exq1
+exq1a:  c + 1 -> c[s]
+exq1:   a - c -> a[wp]
+        if no carry go to exq1a
+        a + c -> a[wp]
+        shift right c[w]
         p <- 9
         load constant 9             // ln 1.01
         load constant 9
@@ -154,10 +127,13 @@ exr6:   c -> data register 6        // the exponent n
         load constant 8
         load constant 5
         load constant 3
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 3
+        p <- 10
+        go to exq2
+exq2a:  c + 1 -> c[s]
+exq2:   a - c -> a[wp]
+        if no carry go to exq2a
+        a + c -> a[wp]
+        shift right c[w]
         p <- 8
         load constant 9             // ln 1.001
         load constant 9
@@ -168,20 +144,27 @@ exr6:   c -> data register 6        // the exponent n
         load constant 3
         load constant 3
         load constant 3
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 4
+        p <- 9
+        go to exq3
+exq3a:  c + 1 -> c[s]
+exq3:   a - c -> a[wp]
+        if no carry go to exq3a
+        a + c -> a[wp]
+        shift right c[w]
+        0 -> c[x]
         p <- 7
         load constant 9             // ln 1.0001
         load constant 9
         load constant 9
         load constant 9
         load constant 5
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 5
+        p <- 8
+        go to exq4
+exq4a:  c + 1 -> c[s]
+exq4:   a - c -> a[wp]
+        if no carry go to exq4a
+        a + c -> a[wp]
+        shift right c[w]
         p <- 6
         load constant 9             // ln 1.00001
         load constant 9
@@ -189,43 +172,27 @@ exr6:   c -> data register 6        // the exponent n
         load constant 9
         load constant 9
         load constant 5
-        jsb exlev
-        delayed select rom 7
-        go to extail
-
-// One level: C holds ln(1 + 10^-j) with j at digit 13. Counts the constant out of
-// r (A) and multiplies Y (M2) by 1 + 10^-j as often.
-exlev:  b exchange c[w]
-        0 -> c[w]
-        p <- 12
-        go to exq
-exq1:   c + 1 -> c[s]
-exq:    a - b -> a[wp]              // subtracted until it borrows, then added back
-        if no carry go to exq1
-        a + b -> a[wp]
-exap:   a exchange c[w]
-        c -> data register 5        // r
-        m2 -> c
-        a exchange c[wp]            // A: Y with the count at digit 13
-exa1:   if a[s] # 0
-        then go to exa2
-        a exchange c[w]
-        c exchange m2
-        data register 5 -> c
-        a exchange c[w]
-        return
-exa2:   0 -> c[w]
+        p <- 7
+        go to exq5
+exq5a:  c + 1 -> c[s]
+exq5:   a - c -> a[wp]
+        if no carry go to exq5a
+        a + c -> a[wp]
+// The rest r' < 10^-5 with its first digit d at digit 6: r'^2 / 2 is taken as
+// (d + 1/2)^2 / 2 10^-12, about d + (d - 1) + ... + 1 units of 10^-12.
+        0 -> c[wp]
         a + c -> c[wp]
-        b -> c[s]
-        c - 1 -> c[s]               // j - 1; a borrow: j = 0, nothing to shift
-        if no carry go to exa3
-        go to exa4
-exa3:   shift right c[wp]           // j shifts, three words each
-        c - 1 -> c[s]
-        if no carry go to exa3
-exa4:   a + c -> a[wp]
-        a - 1 -> a[s]
-        go to exa1
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+exsq:   a + c -> a[wp]
+        c - 1 -> c[wp]
+        if no carry go to exsq
+        delayed select rom 7
+        go to exmul
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number
         if s10 = 1

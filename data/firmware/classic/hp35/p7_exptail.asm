@@ -1,60 +1,62 @@
-// HP-35 firmware, page 7: the last step of e^x.
+// HP-35 firmware, page 7: the products of e^x.
 
         org $700
-// The rest r' < 10^-5 (A; Y in M2, n in data register 6): t = r' + r' * r' / 2 from the digits of r' at 7..5, then
-// Y (1 + t) = Y + Y t, with the exponent n.
-extail: 0 -> c[w]
-        a + c -> c[w]
-        c -> data register 5        // r'
-        a -> b[w]
+// A: t = r' + r'^2 / 2 with units at digit 12; C: the counts q_j, q_0 at digit 8 up
+// to q_5 at digit 13; n in data register 6. Y = 1 + t times (1 + 10^-j) q_j times,
+// each factor Y + Y 10^-j with its shifts written out; then Y 10^n.
+exmul:  p <- 12
+        a + 1 -> a[p]               // Y = 1 + t
+        p <- 8
+        go to exm0t
+exm0:   a -> b[w]
         a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right a[w]
-        a exchange b[w]             // B: r' / 2, A: r'
-        0 -> c[w]
-        a + c -> c[w]
-        0 -> a[w]
-        p <- 5
-ext1:   c - 1 -> c[p]               // counted down before the first addition and
-        if no carry go to ext1a      // after each: three words an addition
-ext2:   if p = 7
-        then go to ext3
+exm0t:  c - 1 -> c[p]               // counted down before each factor
+        if no carry go to exm0
         p + 1 -> p
-        shift right a[w]
-        go to ext1
-ext1a:  a + b -> a[w]
-        c - 1 -> c[p]
-        if no carry go to ext1a
-        go to ext2
-ext3:   jsb exsh5
-        data register 5 -> c
-        a + c -> c[w]               // t
-        c exchange m2
-        b exchange c[w]             // B: Y
-        m2 -> c
-        0 -> a[w]
-        p <- 0
-exm1:   c - 1 -> c[p]               // counted down before the first addition and
-        if no carry go to exm1a      // after each: three words an addition
-exm2:   if p = 7
-        then go to exm3
-        p + 1 -> p
-        shift right a[w]
-        go to exm1
-exm1a:  a + b -> a[w]
-        c - 1 -> c[p]
-        if no carry go to exm1a
-        go to exm2
-exm3:   jsb exsh5
+        go to exm1t
+exm1:   a -> b[w]
+        shift right b[w]
         a + b -> a[w]
+exm1t:  c - 1 -> c[p]
+        if no carry go to exm1
+        p + 1 -> p
+        go to exm2t
+exm2:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm2t:  c - 1 -> c[p]
+        if no carry go to exm2
+        p + 1 -> p
+        go to exm3t
+exm3:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm3t:  c - 1 -> c[p]
+        if no carry go to exm3
+        p + 1 -> p
+        go to exm4t
+exm4:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm4t:  c - 1 -> c[p]
+        if no carry go to exm4
+        p + 1 -> p
+        go to exm5t
+exm5:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm5t:  c - 1 -> c[p]
+        if no carry go to exm5
         data register 6 -> c
         delayed select rom 2
         go to fin
-exsh5:  shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        return
