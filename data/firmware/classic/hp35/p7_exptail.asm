@@ -2,10 +2,33 @@
 
         org $700
 // A: t = r' + r'^2 / 2 with units at digit 12; C: the counts q_j, q_0 at digit 8 up
-// to q_5 at digit 13; n in data register 6. Y = 1 + t times (1 + 10^-j) q_j times,
-// each factor Y + Y 10^-j with its shifts written out; then Y 10^n.
-exmul:  p <- 12
-        a + 1 -> a[p]               // Y = 1 + t
+// to q_5 at digit 13; n in data register 6. Y = 1 + t times (1 + 10^-j) q_j times.
+// j = 5 first, while Y is still 1 + t: with units at digit 13, Y gains Y 10^-5 a
+// factor, an addend that itself grows by Y 10^-10 = 10^-10 (to 10^-14) a factor.
+exmul:  c exchange m2
+        m2 -> c                     // M2: the counts
+        0 -> c[m]
+        0 -> c[x]                   // C: q_5 alone, at digit 13
+        a -> b[w]
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        a + c -> c[w]
+        p <- 8
+        c + 1 -> c[p]               // C: q_5 and the addend (1 + t) 10^-5
+        a exchange b[w]
+        shift left a[w]
+        a + 1 -> a[s]               // A: Y = 1 + t
+        p <- 12                     // digit 13 of the sums: the count's, not Y's
+        go to exm5t
+exm5:   a + c -> a[wp]
+        c + 1 -> c[m]
+exm5t:  c - 1 -> c[s]
+        if no carry go to exm5
+        shift right a[w]            // units at digit 12
+        m2 -> c
+// The other factors Y + Y 10^-j with their shifts written out, j = 0..4.
         p <- 8
         go to exm0t
 exm0:   a -> b[w]
@@ -46,17 +69,6 @@ exm4:   a -> b[w]
         a + b -> a[w]
 exm4t:  c - 1 -> c[p]
         if no carry go to exm4
-        p + 1 -> p
-        go to exm5t
-exm5:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        a + b -> a[w]
-exm5t:  c - 1 -> c[p]
-        if no carry go to exm5
         data register 6 -> c
         delayed select rom 2
         go to fin
