@@ -178,21 +178,8 @@ exq5a:  c + 1 -> c[s]
 exq5:   a - c -> a[wp]
         if no carry go to exq5a
         a + c -> a[wp]
-// The rest r' < 10^-5 with its first digit d at digit 6: r'^2 / 2 is taken as
-// (d + 1/2)^2 / 2 10^-12, about d + (d - 1) + ... + 1 units of 10^-12.
-        0 -> c[wp]
-        a + c -> c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-exsq:   a + c -> a[wp]
-        c - 1 -> c[wp]
-        if no carry go to exsq
         delayed select rom 7
-        go to exmul
+        go to exsq
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number
         if s10 = 1

@@ -1,8 +1,63 @@
 // HP-35 firmware, page 7: the products of e^x.
 
         org $700
-// A: t = r' + r'^2 / 2 with units at digit 12; C: the counts q_j, q_0 at digit 8 up
-// to q_5 at digit 13; n in data register 6. Y = 1 + t times (1 + 10^-j) q_j times.
+// r'^2 / 2 by the first digit d of r' (at 10^-6): (d + 1/2)^2 / 2 10^-12, to the
+// unit d (d + 1) / 2 10^-12. "a -> rom address" jumps here by d.
+exsqt:  go to exs0
+        go to exs1
+        go to exs2
+        go to exs3
+        go to exs4
+        go to exs5
+        go to exs6
+        go to exs7
+        go to exs8
+        go to exs9
+// A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts q_j, q_0 at
+// digit 8 up to q_5 at digit 13, the last constant below them; n in data register 6.
+exsq:   0 -> c[wp]
+        a -> b[w]                   // B: r'
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]
+        shift right a[w]            // A[1]: d, A[2]: 0
+        a -> rom address
+exs1:   p <- 0
+        load constant 1
+        go to exs0
+exs2:   p <- 0
+        load constant 3
+        go to exs0
+exs3:   p <- 0
+        load constant 6
+        go to exs0
+exs4:   p <- 1
+        load constant 1
+        go to exs0
+exs5:   p <- 1
+        load constant 1
+        load constant 5
+        go to exs0
+exs6:   p <- 1
+        load constant 2
+        load constant 1
+        go to exs0
+exs7:   p <- 1
+        load constant 2
+        load constant 8
+        go to exs0
+exs8:   p <- 1
+        load constant 3
+        load constant 6
+        go to exs0
+exs9:   p <- 1
+        load constant 4
+        load constant 5
+exs0:   a exchange b[w]
+        p <- 7
+        a + c -> a[wp]              // t = r' + r'^2 / 2
+// Y = 1 + t times (1 + 10^-j) q_j times.
 // j = 5 first, while Y is still 1 + t: with units at digit 13, Y gains Y 10^-5 a
 // factor, an addend that itself grows by Y 10^-10 = 10^-10 (to 10^-14) a factor.
 exmul:  c exchange m2
