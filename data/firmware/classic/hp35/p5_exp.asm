@@ -2,11 +2,11 @@
 //
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
 // (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
-// (1 + 10^-j)^q_j, j = 0..5, times e^r' for the rest r' < 10^-5. This page counts
-// the q_j by pseudo-division: C keeps them at the top, the newest at digit 13, the
-// older ones shifted down a digit per level, and the level's constant below them in
-// the digits of the subtraction's field. Page 7 forms 1 + r' + r'^2 / 2 and
-// multiplies it by the factors, so no full product is needed.
+// (1 + 10^-j)^q_j, j = 0..4, times e^(d 10^-5) e^r' for the rest r = d 10^-5 + r',
+// r' < 10^-5. This page counts the q_j by pseudo-division: C keeps them at the top,
+// the newest at digit 13, the older ones shifted down a digit per level, and the
+// level's constant below them in the digits of the subtraction's field. Page 7 forms
+// 1 + r' + r'^2 / 2 and multiplies it by the factors, so no full product is needed.
 
         org $500
 exp:    c -> a[w]
@@ -164,20 +164,20 @@ exq4a:  c + 1 -> c[s]
 exq4:   a - c -> a[wp]
         if no carry go to exq4a
         a + c -> a[wp]
+// The last level takes its count from the rest r < ln 1.0001 < 10^-4 at once: its
+// digit d at 10^-5, the count of factors e^(10^-5); the digits below are the rest.
         shift right c[w]
-        p <- 6
-        load constant 9             // ln 1.00001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
+        a -> b[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        a exchange c[s]             // C[13]: d
+        a exchange b[w]
         p <- 7
-        go to exq5
-exq5a:  c + 1 -> c[s]
-exq5:   a - c -> a[wp]
-        if no carry go to exq5a
-        a + c -> a[wp]
+        0 -> a[p]                   // r' < 10^-5
         delayed select rom 7
         go to exsq
 

@@ -13,8 +13,8 @@ exsqt:  go to exs0
         go to exs7
         go to exs8
         go to exs9
-// A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts q_j, q_0 at
-// digit 8 up to q_5 at digit 13, the last constant below them; n in data register 6.
+// A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts, q_0 at digit
+// 8 up to q_4 at 12 and d at 13, the last constant below them; n in data register 6.
 exsq:   0 -> c[wp]
         a -> b[w]                   // B: r'
         shift right a[w]
@@ -57,26 +57,27 @@ exs9:   p <- 1
 exs0:   a exchange b[w]
         p <- 7
         a + c -> a[wp]              // t = r' + r'^2 / 2
-// Y = 1 + t times (1 + 10^-j) q_j times.
-// j = 5 first, while Y is still 1 + t: with units at digit 13, Y gains Y 10^-5 a
-// factor, an addend that itself grows by Y 10^-10 = 10^-10 (to 10^-14) a factor.
+// Y = 1 + t times e^(10^-5) d times, then (1 + 10^-j) q_j times. e^(10^-5) first,
+// while Y is still 1 + t: with units at digit 13, Y gains an addend
+// Y (e^(10^-5) - 1) = (1 + t) 10^-5 + 5 10^-11 a factor, which itself grows by
+// Y 10^-10 = 10^-10 (to 10^-14) a factor.
 exmul:  c exchange m2
         m2 -> c                     // M2: the counts
         0 -> c[m]
-        0 -> c[x]                   // C: q_5 alone, at digit 13
-        a -> b[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        shift right a[w]
-        a + c -> c[w]
-        p <- 8
-        c + 1 -> c[p]               // C: q_5 and the addend (1 + t) 10^-5
-        a exchange b[w]
+        0 -> c[x]                   // C: d alone, at digit 13
+        p <- 12
+        load constant 1
+        p <- 6
+        load constant 5
+        p <- 12
+        a + c -> c[wp]              // d and 1 + t + 5 10^-6, units at digit 12
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]           // d and the addend, units at digit 13
         shift left a[w]
-        a + 1 -> a[s]               // A: Y = 1 + t
-        p <- 12                     // digit 13 of the sums: the count's, not Y's
-        go to exm5t
+        a + 1 -> a[s]               // A: Y = 1 + t, units at digit 13
+        go to exm5t                 // (digit 13 of the sums: the count's, not Y's)
 exm5:   a + c -> a[wp]
         c + 1 -> c[m]
 exm5t:  c - 1 -> c[s]
