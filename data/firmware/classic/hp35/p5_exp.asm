@@ -3,10 +3,11 @@
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
 // (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
 // (1 + 10^-j)^q_j, j = 0..4, times e^(d 10^-5) e^r' for the rest r = d 10^-5 + r',
-// r' < 10^-5. This page counts the q_j by pseudo-division: C keeps them at the top,
+// r' < 10^-5. This page counts q_0..q_3 by pseudo-division: C keeps them at the top,
 // the newest at digit 13, the older ones shifted down a digit per level, and the
-// level's constant below them in the digits of the subtraction's field. Page 7 forms
-// 1 + r' + r'^2 / 2 and multiplies it by the factors, so no full product is needed.
+// level's constant below them in the digits of the subtraction's field; q_4 and d
+// are digits of the rest. Page 7 forms 1 + r' + r'^2 / 2 and multiplies it by the
+// factors, so no full product is needed.
 
         org $500
 exp:    c -> a[w]
@@ -150,24 +151,29 @@ exq3a:  c + 1 -> c[s]
 exq3:   a - c -> a[wp]
         if no carry go to exq3a
         a + c -> a[wp]
-        shift right c[w]
-        0 -> c[x]
-        p <- 7
-        load constant 9             // ln 1.0001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
-        p <- 8
-        go to exq4
-exq4a:  c + 1 -> c[s]
-exq4:   a - c -> a[wp]
-        if no carry go to exq4a
-        a + c -> a[wp]
-// The last level takes its count from the rest r < ln 1.0001 < 10^-4 at once: its
-// digit d at 10^-5, the count of factors e^(10^-5); the digits below are the rest.
+// Level 4 takes its count at once: the digit d of the rest r < ln 1.001 at 10^-4.
+// The rest below it gains d (10^-4 - ln 1.0001) = 5 d 10^-9; should that carry it
+// to 10^-4, the count is d + 1 (d < 9 then, as r < ln 1.001).
         shift right c[w]
         a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        0 -> b[x]                   // B: d 10^-9
+        p <- 8
+        a exchange c[p]             // C[8]: d, below the other counts
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        if a[p] # 0
+        then go to exl4x
+// The last level likewise, from the rest r < 10^-4: its digit d at 10^-5 is the
+// count of factors e^(10^-5); the digits below are the rest.
+exl5:   a -> b[w]
         shift left a[w]
         shift left a[w]
         shift left a[w]
@@ -180,6 +186,14 @@ exq4:   a - c -> a[wp]
         0 -> a[p]                   // r' < 10^-5
         delayed select rom 7
         go to exsq
+exl4x:  c + 1 -> c[p]
+        0 -> a[p]
+        a + 1 -> a[m]               // the rest less ln 1.0001
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+        go to exl5
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number
         if s10 = 1

@@ -13,8 +13,8 @@ exsqt:  go to exs0
         go to exs7
         go to exs8
         go to exs9
-// A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts, q_0 at digit
-// 8 up to q_4 at 12 and d at 13, the last constant below them; n in data register 6.
+// A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts, q_4 at digit
+// 8, q_0 to q_3 at 9..12, d at 13; n in data register 6.
 exsq:   0 -> c[wp]
         a -> b[w]                   // B: r'
         shift right a[w]
@@ -84,8 +84,19 @@ exm5t:  c - 1 -> c[s]
         if no carry go to exm5
         shift right a[w]            // units at digit 12
         m2 -> c
-// The other factors Y + Y 10^-j with their shifts written out, j = 0..4.
+// The other factors Y + Y 10^-j with their shifts written out: j = 4 (its count at
+// digit 8), then j = 0..3 (digits 9..12).
         p <- 8
+        go to exm4t
+exm4:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm4t:  c - 1 -> c[p]
+        if no carry go to exm4
+        p + 1 -> p
         go to exm0t
 exm0:   a -> b[w]
         a + b -> a[w]
@@ -115,16 +126,6 @@ exm3:   a -> b[w]
         a + b -> a[w]
 exm3t:  c - 1 -> c[p]
         if no carry go to exm3
-        p + 1 -> p
-        go to exm4t
-exm4:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        a + b -> a[w]
-exm4t:  c - 1 -> c[p]
-        if no carry go to exm4
         data register 6 -> c
         delayed select rom 2
         go to fin
