@@ -64,17 +64,16 @@ exn0a:  c + 1 -> c[p]
 exn0:   a - b -> a[w]
         if no carry go to exn0a
         a + b -> a[w]
-        if s10 = 1
-        then go to exng
-        go to exq
-exng:   if a[w] # 0
+        if s10 = 0
+        then go to exq
+        0 -> s10
+        if a[w] # 0
         then go to exng1
         go to exng2
 exng1:  a exchange b[w]
         a - b -> a[w]               // r = ln 10 - the rest
         c + 1 -> c[x]
 exng2:  0 - c -> c[x]
-        0 -> s10
 exq:    c -> data register 6        // the exponent n
         0 -> c[w]
         p <- 11
