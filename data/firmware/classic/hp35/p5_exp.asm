@@ -2,10 +2,10 @@
 //
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
 // (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
-// (1 + 10^-j)^q_j, j = 0..4, times e^(d 10^-5) e^r' for the rest r = d 10^-5 + r',
+// (1 + 10^-j)^q_j, j = 0..4, times e^(k 10^-5) e^r' for the rest r = k 10^-5 + r',
 // r' < 10^-5. This page counts q_0..q_3 by pseudo-division: C keeps them at the top,
 // the newest at digit 13, the older ones shifted down a digit per level, and the
-// level's constant below them in the digits of the subtraction's field; q_4 and d
+// level's constant below them in the digits of the subtraction's field; q_4 and k
 // are digits of the rest. Page 7 forms 1 + r' + r'^2 / 2 and multiplies it by the
 // factors, so no full product is needed.
 
@@ -170,7 +170,7 @@ exq3:   a - c -> a[wp]
         a + b -> a[w]
         if a[p] # 0
         then go to exl4x
-// The last level likewise, from the rest r < 10^-4: its digit d at 10^-5 is the
+// The last level likewise, from the rest r < 10^-4: its digit k at 10^-5 is the
 // count of factors e^(10^-5); the digits below are the rest.
 exl5:   a -> b[w]
         shift left a[w]
@@ -179,19 +179,19 @@ exl5:   a -> b[w]
         shift left a[w]
         shift left a[w]
         shift left a[w]
-        a exchange c[s]             // C[13]: d
+        a exchange c[s]             // C[13]: k
         a exchange b[w]
         p <- 7
         0 -> a[p]                   // r' < 10^-5
         delayed select rom 7
         go to exsq
 exl4x:  c + 1 -> c[p]
-        0 -> a[p]
-        a + 1 -> a[m]               // the rest less ln 1.0001
+        a + 1 -> a[m]               // the rest less ln 1.0001: plus 5 10^-9 ...
         a + 1 -> a[m]
         a + 1 -> a[m]
         a + 1 -> a[m]
         a + 1 -> a[m]
+        0 -> a[p]                   // ... less 10^-4
         go to exl5
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number

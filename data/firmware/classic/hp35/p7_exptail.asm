@@ -14,7 +14,7 @@ exsqt:  go to exs0
         go to exs8
         go to exs9
 // A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts, q_4 at digit
-// 8, q_0 to q_3 at 9..12, d at 13; n in data register 6.
+// 8, q_0 to q_3 at 9..12, k at 13; n in data register 6.
 exsq:   0 -> c[wp]
         a -> b[w]                   // B: r'
         shift right a[w]
@@ -57,24 +57,24 @@ exs9:   p <- 1
 exs0:   a exchange b[w]
         p <- 7
         a + c -> a[wp]              // t = r' + r'^2 / 2
-// Y = 1 + t times e^(10^-5) d times, then (1 + 10^-j) q_j times. e^(10^-5) first,
+// Y = 1 + t times e^(10^-5) k times, then (1 + 10^-j) q_j times. e^(10^-5) first,
 // while Y is still 1 + t: with units at digit 13, Y gains an addend
 // Y (e^(10^-5) - 1) = (1 + t) 10^-5 + 5 10^-11 a factor, which itself grows by
 // Y 10^-10 = 10^-10 (to 10^-14) a factor.
 exmul:  c exchange m2
         m2 -> c                     // M2: the counts
         0 -> c[m]
-        0 -> c[x]                   // C: d alone, at digit 13
+        0 -> c[x]                   // C: k alone, at digit 13
         p <- 12
         load constant 1
         p <- 6
         load constant 5
         p <- 12
-        a + c -> c[wp]              // d and 1 + t + 5 10^-6, units at digit 12
+        a + c -> c[wp]              // k and 1 + t + 5 10^-6, units at digit 12
         shift right c[wp]
         shift right c[wp]
         shift right c[wp]
-        shift right c[wp]           // d and the addend, units at digit 13
+        shift right c[wp]           // k and the addend, units at digit 13
         shift left a[w]
         a + 1 -> a[s]               // A: Y = 1 + t, units at digit 13
         go to exm5t                 // (digit 13 of the sums: the count's, not Y's)
