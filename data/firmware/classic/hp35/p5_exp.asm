@@ -3,10 +3,10 @@
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
 // (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
 // (1 + 10^-j)^q_j, j = 0..4, times e^(k 10^-5) e^r' for the rest r = k 10^-5 + r',
-// r' < 10^-5. This page counts q_0..q_3 by pseudo-division: C keeps them at the top,
+// r' < 10^-5. This page counts q_0..q_2 by pseudo-division: C keeps them at the top,
 // the newest at digit 13, the older ones shifted down a digit per level, and the
-// level's constant below them in the digits of the subtraction's field; q_4 and k
-// are digits of the rest. Page 7 forms 1 + r' + r'^2 / 2 and multiplies it by the
+// level's constant below them in the digits of the subtraction's field; q_3, q_4
+// and k are digits of the rest. Page 7 forms 1 + r' + r'^2 / 2 and multiplies it by the
 // factors, so no full product is needed.
 
         org $500
@@ -133,27 +133,45 @@ exq2a:  c + 1 -> c[s]
 exq2:   a - c -> a[wp]
         if no carry go to exq2a
         a + c -> a[wp]
+// Level 3 takes its count at once: the digit d of the rest r < ln 1.01 at 10^-3.
+// The rest below it gains d (10^-3 - ln 1.001) = d (5 10^-7 - 333 10^-12); should
+// that carry it to 10^-3, the count is d + 1 (d < 9 then, as r < ln 1.01).
         shift right c[w]
-        p <- 8
-        load constant 9             // ln 1.001
-        load constant 9
-        load constant 9
-        load constant 5
-        load constant 0
-        load constant 0
-        load constant 3
-        load constant 3
-        load constant 3
+        a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        p <- 4
+        0 -> b[wp]                  // B: d 10^-7
         p <- 9
-        go to exq3
-exq3a:  c + 1 -> c[s]
-exq3:   a - c -> a[wp]
-        if no carry go to exq3a
-        a + c -> a[wp]
-// Level 4 takes its count at once: the digit d of the rest r < ln 1.001 at 10^-4.
-// The rest below it gains d (10^-4 - ln 1.0001) = 5 d 10^-9; should that carry it
-// to 10^-4, the count is d + 1 (d < 9 then, as r < ln 1.001).
-        shift right c[w]
+        a exchange c[p]             // C[9]: d, below the other counts
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        if a[p] # 0
+        then go to exl3x
+// Level 4 likewise: the digit d of the rest r < 10^-3 at 10^-4. The rest below it
+// gains d (10^-4 - ln 1.0001) = 5 d 10^-9; should that carry it to 10^-4, the
+// count is d + 1.
+exl4:   p <- 8
+        0 -> c[p]
         a -> b[w]
         shift right b[w]
         shift right b[w]
@@ -161,8 +179,7 @@ exq3:   a - c -> a[wp]
         shift right b[w]
         shift right b[w]
         0 -> b[x]                   // B: d 10^-9
-        p <- 8
-        a exchange c[p]             // C[8]: d, below the other counts
+        a exchange c[p]             // C[8]: d
         a + b -> a[w]
         a + b -> a[w]
         a + b -> a[w]
@@ -185,13 +202,46 @@ exl5:   a -> b[w]
         0 -> a[p]                   // r' < 10^-5
         delayed select rom 7
         go to exsq
+exl3x:  c + 1 -> c[p]
+        p <- 8
+        0 -> c[wp]
+        p <- 5
+        load constant 4             // 10^-3 - ln 1.001
+        load constant 9
+        load constant 9
+        load constant 6
+        load constant 6
+        load constant 7
+        p <- 8
+        a + c -> a[wp]              // the rest less ln 1.001
+        p <- 9
+        0 -> a[p]
+        go to exl4
 exl4x:  c + 1 -> c[p]
-        a + 1 -> a[m]               // the rest less ln 1.0001: plus 5 10^-9 ...
+        if no carry go to exl4y
+// d = 9 and the rest carried: the rest of level 3 was at least ln 1.001, which a
+// digit of 10^-3 does not see. That level counts one more instead, this one none,
+// and the rest is r - 10^-4 + (10^-3 - ln 1.001) - 9 (10^-4 - ln 1.0001).
+        p <- 9
+        c + 1 -> c[p]
+        p <- 7
+        0 -> c[wp]
+        p <- 5
+        load constant 4
+        load constant 5
+        load constant 4
+        load constant 6
+        load constant 6
+        load constant 7
+        p <- 8
+        a + c -> a[wp]
+        go to exl4z
+exl4y:  a + 1 -> a[m]               // the rest less ln 1.0001: plus 5 10^-9 ...
         a + 1 -> a[m]
         a + 1 -> a[m]
         a + 1 -> a[m]
         a + 1 -> a[m]
-        0 -> a[p]                   // ... less 10^-4
+exl4z:  0 -> a[p]                   // ... less 10^-4
         go to exl5
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number

@@ -14,7 +14,7 @@ exsqt:  go to exs0
         go to exs8
         go to exs9
 // A: the rest r' < 10^-5 with units at digit 12, P 7; C: the counts, q_4 at digit
-// 8, q_0 to q_3 at 9..12, k at 13; n in data register 6.
+// 8, q_3 at 9, q_0 to q_2 at 10..12, k at 13; n in data register 6.
 exsq:   0 -> c[wp]
         a -> b[w]                   // B: r'
         shift right a[w]
@@ -84,8 +84,8 @@ exm5t:  c - 1 -> c[s]
         if no carry go to exm5
         shift right a[w]            // units at digit 12
         m2 -> c
-// The other factors Y + Y 10^-j with their shifts written out: j = 4 (its count at
-// digit 8), then j = 0..3 (digits 9..12).
+// The other factors Y + Y 10^-j with their shifts written out: j = 4 and 3 (their
+// counts at digits 8 and 9), then j = 0, 1, 2 (digits 10..12).
         p <- 8
         go to exm4t
 exm4:   a -> b[w]
@@ -94,13 +94,22 @@ exm4:   a -> b[w]
         shift right b[w]
         shift right b[w]
         a + b -> a[w]
-exm4t:  c - 1 -> c[p]
+exm4t:  c - 1 -> c[p]               // counted down before each factor
         if no carry go to exm4
+        p + 1 -> p
+        go to exm3t
+exm3:   a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a + b -> a[w]
+exm3t:  c - 1 -> c[p]
+        if no carry go to exm3
         p + 1 -> p
         go to exm0t
 exm0:   a -> b[w]
         a + b -> a[w]
-exm0t:  c - 1 -> c[p]               // counted down before each factor
+exm0t:  c - 1 -> c[p]
         if no carry go to exm0
         p + 1 -> p
         go to exm1t
@@ -117,15 +126,6 @@ exm2:   a -> b[w]
         a + b -> a[w]
 exm2t:  c - 1 -> c[p]
         if no carry go to exm2
-        p + 1 -> p
-        go to exm3t
-exm3:   a -> b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        a + b -> a[w]
-exm3t:  c - 1 -> c[p]
-        if no carry go to exm3
         data register 6 -> c
         delayed select rom 2
         go to fin
