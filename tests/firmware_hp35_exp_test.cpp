@@ -37,7 +37,10 @@ TEST_F(Hp35Exp, LargestCountsAndTheCarriedRest) {
     expectDisplays({
         {"2 . 0 4 6 7 5 3 5 8 9 E^X", "7.742724196"},               // every count near its largest
         {"2 . 2 5 9 0 8 2 7 0 7 CHS EEX 0 2 E^X", "7.749695145-99"},  // and n = -99
-        {"8 . 9 9 9 6 1 EEX 0 4 CHS E^X", "1.000900366"},           // the rest carries to 10^-4
+        {"8 . 9 9 9 5 EEX 0 3 CHS E^X", "1.009040117"},             // the rest carries to 10^-3
+        {"8 . 9 9 9 6 1 EEX 0 4 CHS E^X", "1.000900366"},           // ... to 10^-4
+        {"9 . 9 9 9 5 5 EEX 0 4 CHS E^X", "1.001000455"},           // ... to 10^-4 past a 9
+        {"2 . 3 0 3 5 8 5 0 4 8 E^X", "10.01000455"},
         {"6 . 9 3 1 4 7 1 8 0 6 EEX 0 1 CHS E^X", "2."},
         {"1 CHS E^X", "3.678794412-01"},
     });
