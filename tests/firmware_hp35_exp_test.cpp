@@ -1,6 +1,7 @@
 // The HP-35's e^x at the corners of its method: the largest counts of factors, the
-// rest whose last digit count carries, the ends of the range, tiny arguments, and
-// x^y entering with an exponent that is a whole multiple of ln 10.
+// rests whose digit counts carry, the ends of the range (also from x^y, whose
+// product can reach 10^102), tiny arguments, and x^y entering with an exponent that
+// is a whole multiple of ln 10.
 #include <gtest/gtest.h>
 
 #include "support/FirmwareRun.h"
@@ -52,6 +53,8 @@ TEST_F(Hp35Exp, EndsOfTheRange) {
         {"2 . 3 0 2 5 8 5 0 9 3 EEX 0 2 E^X", "9.999999999 99"},   // beyond: the largest number
         {"2 . 2 7 9 5 5 9 2 4 2 CHS EEX 0 2 E^X", "1.000000006-99"},
         {"2 . 2 7 9 5 5 9 2 4 3 CHS EEX 0 2 E^X", "0."},
+        {"1 EEX 5 0 ENTER 9 EEX 9 9 X^Y", "9.999999999 99"},   // x^y's exponent of 10^102
+        {"1 EEX 5 0 CHS ENTER 9 EEX 9 9 X^Y", "0."},
     });
 }
 

@@ -22,12 +22,16 @@ ex0:    c - 1 -> c[x]               // shift by e - 1: units from digit 12 to 11
         if c[x] = 0
         then go to exfx
         if c[xs] # 0
-        then go to exsh
+        then go to exneg
         c - 1 -> c[x]
         if c[x] # 0                 // |x| >= 1000
         then go to exbig
         shift left a[w]
         go to exfx
+exneg:  c - 1 -> c[xs]              // an exponent of 101 or 102 (from x^y) reads 1 there
+        if c[xs] = 0
+        then go to exbig
+        c + 1 -> c[xs]
 exsh:   shift right a[w]
         c + 1 -> c[x]
         if no carry go to exsh
