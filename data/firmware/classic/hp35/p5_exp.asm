@@ -1,10 +1,13 @@
 // HP-35 firmware, page 5: e^x.
 //
 // |x| in fixed point with units at digit 11; x = n ln 10 + r with 0 <= r < ln 10
-// (x < 0: n the negative count, r = ln 10 - the rest). e^r by pseudo-multiplication:
-// Y = product of (1 + 10^-j)^q_j, j = 0..5, q_j the number of ln(1 + 10^-j) that fit
-// into r; the rest r' < 10^-5 gives the factor 1 + r' + r'^2 / 2. The result is
-// Y * 10^n.
+// (x < 0: n the negative count, r = ln 10 - the rest). e^r = product of
+// (1 + 10^-j)^q_j, j = 0..4, times e^(k 10^-5) e^r' for the rest r = k 10^-5 + r',
+// r' < 10^-5. This page counts q_0..q_2 by pseudo-division: C keeps them at the top,
+// the newest at digit 13, the older ones shifted down a digit per level, and the
+// level's constant below them in the digits of the subtraction's field; q_3, q_4
+// and k are digits of the rest. Page 7 forms 1 + r' + r'^2 / 2 and multiplies it by the
+// factors, so no full product is needed.
 
         org $500
 exp:    c -> a[w]
@@ -19,12 +22,16 @@ ex0:    c - 1 -> c[x]               // shift by e - 1: units from digit 12 to 11
         if c[x] = 0
         then go to exfx
         if c[xs] # 0
-        then go to exsh
+        then go to exneg
         c - 1 -> c[x]
         if c[x] # 0                 // |x| >= 1000
         then go to exbig
         shift left a[w]
         go to exfx
+exneg:  c - 1 -> c[xs]              // an exponent of 101 or 102 (from x^y) reads 1 there
+        if c[xs] = 0
+        then go to exbig
+        c + 1 -> c[xs]
 exsh:   shift right a[w]
         c + 1 -> c[x]
         if no carry go to exsh
@@ -45,71 +52,33 @@ exfx:   0 -> c[w]                   // 100 ln 10: beyond it the result leaves th
         load constant 4
         if a >= c[w]
         then go to exbig
-        0 -> c[w]                   // 10 ln 10
-        p <- 12
-        load constant 2
-        load constant 3
-        load constant 0
-        load constant 2
-        load constant 5
-        load constant 8
-        load constant 5
-        load constant 0
-        load constant 9
-        load constant 2
-        load constant 9
-        load constant 9
-        load constant 4
         b exchange c[w]
+        shift right b[w]            // B: 10 ln 10
         0 -> c[w]                   // C: the tens of n at digit 1, the units at 0
         p <- 1
-exr1:   if a >= b[w]
-        then go to exr1a
-        go to exr2
-exr1a:  a - b -> a[w]
-        c + 1 -> c[p]
-        go to exr1
-exr2:   c exchange m2
-        0 -> c[w]                   // ln 10
-        p <- 11
-        load constant 2
-        load constant 3
-        load constant 0
-        load constant 2
-        load constant 5
-        load constant 8
-        load constant 5
-        load constant 0
-        load constant 9
-        load constant 2
-        load constant 9
-        load constant 9
-        b exchange c[w]
-        m2 -> c
+        go to exn1
+exn1a:  c + 1 -> c[p]
+exn1:   a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to exn1a
+        a + b -> a[w]
+        shift left a[w]             // units at digit 12: B is ln 10 to thirteen digits
         p <- 0
-exr3:   if a >= b[w]
-        then go to exr3a
-        go to exr4
-exr3a:  a - b -> a[w]
-        c + 1 -> c[p]
-        go to exr3
-exr4:   if s10 = 1
-        then go to exr5
-        go to exr6
-exr5:   if a[w] # 0
-        then go to exr5a
-        go to exr5b
-exr5a:  a exchange b[w]
+        go to exn0
+exn0a:  c + 1 -> c[p]
+exn0:   a - b -> a[w]
+        if no carry go to exn0a
+        a + b -> a[w]
+        if s10 = 0
+        then go to exq
+        0 -> s10
+        if a[w] # 0
+        then go to exng1
+        go to exng2
+exng1:  a exchange b[w]
         a - b -> a[w]               // r = ln 10 - the rest
         c + 1 -> c[x]
-exr5b:  0 - c -> c[x]
-        0 -> s10
-exr6:   c -> data register 6        // the exponent n
-        shift left a[w]             // r: units at digit 12
-        0 -> c[w]
-        p <- 12
-        c + 1 -> c[p]
-        c exchange m2               // M2: Y = 1
+exng2:  0 - c -> c[x]
+exq:    c -> data register 6        // the exponent n
         0 -> c[w]
         p <- 11
         load constant 6             // ln 2
@@ -123,10 +92,15 @@ exr6:   c -> data register 6        // the exponent n
         load constant 0
         load constant 5
         load constant 6
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 1
+        p <- 12
+        go to exq0
+exq0a:  c + 1 -> c[s]
+exq0:   a - c -> a[wp]
+        if no carry go to exq0a
+        a + c -> a[wp]
+// Each level: the counts one digit down; the digit above the new constant is the
+// zero that stood above the old one.
+        shift right c[w]
         p <- 10
         load constant 9             // ln 1.1
         load constant 5
@@ -139,10 +113,13 @@ exr6:   c -> data register 6        // the exponent n
         load constant 8
         load constant 0
         load constant 4
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 2
+        p <- 11
+        go to exq1
+exq1a:  c + 1 -> c[s]
+exq1:   a - c -> a[wp]
+        if no carry go to exq1a
+        a + c -> a[wp]
+        shift right c[w]
         p <- 9
         load constant 9             // ln 1.01
         load constant 9
@@ -154,78 +131,122 @@ exr6:   c -> data register 6        // the exponent n
         load constant 8
         load constant 5
         load constant 3
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 3
-        p <- 8
-        load constant 9             // ln 1.001
-        load constant 9
-        load constant 9
-        load constant 5
-        load constant 0
-        load constant 0
-        load constant 3
-        load constant 3
-        load constant 3
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 4
+        p <- 10
+        go to exq2
+exq2a:  c + 1 -> c[s]
+exq2:   a - c -> a[wp]
+        if no carry go to exq2a
+        a + c -> a[wp]
+// Level 3 takes its count at once: the digit d of the rest r < ln 1.01 at 10^-3.
+// The rest below it gains d (10^-3 - ln 1.001) = d (5 10^-7 - 333 10^-12); should
+// that carry it to 10^-3, the count is d + 1 (d < 9 then, as r < ln 1.01).
+        shift right c[w]
+        a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        p <- 4
+        0 -> b[wp]                  // B: d 10^-7
+        p <- 9
+        a exchange c[p]             // C[9]: d, below the other counts
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        if a[p] # 0
+        then go to exl3x
+// Level 4 likewise: the digit d of the rest r < 10^-3 at 10^-4. The rest below it
+// gains d (10^-4 - ln 1.0001) = 5 d 10^-9; should that carry it to 10^-4, the
+// count is d + 1.
+exl4:   p <- 8
+        0 -> c[p]
+        a -> b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        0 -> b[x]                   // B: d 10^-9
+        a exchange c[p]             // C[8]: d
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        if a[p] # 0
+        then go to exl4x
+// The last level likewise, from the rest r < 10^-4: its digit k at 10^-5 is the
+// count of factors e^(10^-5); the digits below are the rest.
+exl5:   a -> b[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        shift left a[w]
+        a exchange c[s]             // C[13]: k
+        a exchange b[w]
         p <- 7
-        load constant 9             // ln 1.0001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
-        jsb exlev
-        0 -> c[w]
-        p <- 13
-        load constant 5
-        p <- 6
-        load constant 9             // ln 1.00001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
-        jsb exlev
+        0 -> a[p]                   // r' < 10^-5
         delayed select rom 7
-        go to extail
-
-// One level: C holds ln(1 + 10^-j) with j at digit 13. Counts the constant out of
-// r (A) and multiplies Y (M2) by 1 + 10^-j as often.
-exlev:  b exchange c[w]
-        0 -> c[w]
-        p <- 12
-        go to exq
-exq1:   c + 1 -> c[s]
-exq:    a - b -> a[wp]              // subtracted until it borrows, then added back
-        if no carry go to exq1
-        a + b -> a[wp]
-exap:   a exchange c[w]
-        c -> data register 5        // r
-        m2 -> c
-        a exchange c[wp]            // A: Y with the count at digit 13
-exa1:   if a[s] # 0
-        then go to exa2
-        a exchange c[w]
-        c exchange m2
-        data register 5 -> c
-        a exchange c[w]
-        return
-exa2:   0 -> c[w]
-        a + c -> c[wp]
-        b -> c[s]
-        c - 1 -> c[s]               // j - 1; a borrow: j = 0, nothing to shift
-        if no carry go to exa3
-        go to exa4
-exa3:   shift right c[wp]           // j shifts, three words each
-        c - 1 -> c[s]
-        if no carry go to exa3
-exa4:   a + c -> a[wp]
-        a - 1 -> a[s]
-        go to exa1
+        go to exsq
+exl3x:  c + 1 -> c[p]
+        p <- 8
+        0 -> c[wp]
+        p <- 5
+        load constant 4             // 10^-3 - ln 1.001
+        load constant 9
+        load constant 9
+        load constant 6
+        load constant 6
+        load constant 7
+        p <- 8
+        a + c -> a[wp]              // the rest less ln 1.001
+        p <- 9
+        0 -> a[p]
+        go to exl4
+exl4x:  c + 1 -> c[p]
+        if no carry go to exl4y
+// d = 9 and the rest carried: the rest of level 3 was at least ln 1.001, which a
+// digit of 10^-3 does not see. That level counts one more instead, this one none,
+// and the rest is r - 10^-4 + (10^-3 - ln 1.001) - 9 (10^-4 - ln 1.0001).
+        p <- 9
+        c + 1 -> c[p]
+        p <- 7
+        0 -> c[wp]
+        p <- 5
+        load constant 4
+        load constant 5
+        load constant 4
+        load constant 6
+        load constant 6
+        load constant 7
+        p <- 8
+        a + c -> a[wp]
+        go to exl4z
+exl4y:  a + 1 -> a[m]               // the rest less ln 1.0001: plus 5 10^-9 ...
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+        a + 1 -> a[m]
+exl4z:  0 -> a[p]                   // ... less 10^-4
+        go to exl5
 
 exbig:  0 -> c[w]                   // |x| too large: 0, or the largest number
         if s10 = 1
