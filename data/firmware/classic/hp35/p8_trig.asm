@@ -239,8 +239,8 @@ trp1:   p <- 13                     // below 0.1 degree: the series (page 14)
         then go to trrot
         delayed select rom 6
         go to sser
-trrot:  delayed select rom 2
-        go to trrest
+trrot:  delayed select rom 6
+        go to tcount
 trnin:  if s4 = 1
         then go to trerr
         go to trone

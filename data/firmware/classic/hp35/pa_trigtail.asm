@@ -1,116 +1,91 @@
-// HP-35 firmware, page 10 (group 1): the rest of phi and the vector it starts,
-// then sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2), divided as
+// HP-35 firmware, page 10 (group 1): the vector the turns of page 9 start from,
+// then sin phi = 2xy / (x^2 + y^2) from the half angle, tan phi = y / x, divided as
 // floating-point numbers by the division of page 3.
 //
-// The steps b_j are counted out of phi once here, only for what is left under b_5:
-// half of it in radians, s < 10^-5, is the tangent of the vector (1, s) the turns of
-// page 9 start from (its angle differs from s by s^3 / 3, below 10^-15), so the
-// turned vector needs no last small turn.
+// The rest r of the angle (under b_5) turns the start vector (1, s): s = r pi / 360
+// is the tangent of an angle that differs from r pi / 360 by s^3 / 3, below 10^-15.
+// With the half turn of 90 degrees (S9) the vector is (1 - s, 1 + s) / 2.
 
         org $a00
-trrest: a exchange c[w]             // phi, kept for the turns
-        c -> data register 9
-        a exchange c[w]
-        0 -> c[w]                   // b_1 .. b_5 as on page 9
-        p <- 13
+// r in A (units at digit 12); 10 s = r pi / 36 = 100 r (1 - 0.1 - 0.03 + 0.003 -
+// 0.0003 - 0.00004 + 0.000005 - 0.0000004 + 0.00000003 - 0.000000004), the
+// constant's digits recoded so that none asks more than five additions.
+tinit:  shift left a[w]
+        shift left a[w]
+        a -> b[w]
+        shift right b[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right a[w]            // Y = 10 s, units at digit 12
+        shift right a[w]
+        shift right a[w]
+        if s9 = 1
+        then go to ti1
+        a exchange b[w]
+        0 -> c[w]                   // x = 1, and the 3 that tells the signs of the
+        p <- 13                     // counts apart
+        load constant 3
         load constant 1
-        load constant 1
-        load constant 4
-        load constant 2
-        load constant 1
-        load constant 1
-        load constant 8
-        load constant 6
-        load constant 2
-        load constant 7
-        load constant 5
-        load constant 0
-        jsb rsub
+        go to ti2
+ti1:    a -> b[w]                   // (1 - s, 1 + s) / 2: Y = 5 + 5 s, x = 0.5 - s / 2
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right a[w]
         0 -> c[w]
         p <- 12
-        load constant 1
-        load constant 1
-        load constant 4
         load constant 5
-        load constant 8
-        load constant 7
-        load constant 7
-        load constant 3
-        load constant 9
-        load constant 5
-        load constant 3
-        load constant 7
-        jsb rsub
-        0 -> c[w]
-        p <- 11
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 2
-        load constant 0
-        load constant 8
-        load constant 3
-        jsb rsub
-        0 -> c[w]
-        p <- 10
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 5
-        load constant 8
-        load constant 6
-        jsb rsub
-        0 -> c[w]
-        p <- 9
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 5
-        load constant 9
-        jsb rsub
-        0 -> c[w]                   // pi / 360, units at digit 13
-        p <- 10
-        load constant 8
-        load constant 7
-        load constant 2
-        load constant 6
-        load constant 6
-        load constant 4
-        load constant 6
-        load constant 2
-        load constant 6
+        a + c -> c[w]
         b exchange c[w]
-        shift left a[w]             // the rest of phi, units at digit 13 so that s
-        a exchange c[w]             // keeps its last digit
-        jsb fmul                    // s: half the rest in radians
-        a exchange c[w]
-        c -> data register 8        // y = s
+        shift right a[w]
         0 -> c[w]
         p <- 13
-        load constant 1
-        c -> data register 7        // x = 1
-        data register 9 -> c
-        a exchange c[w]             // phi again
+        load constant 3
+        load constant 0
+        load constant 5
+        a - c -> c[w]
+        0 - c -> c[w]
+ti2:    c -> a[w]
+        p <- 12
         delayed select rom 1
         go to rot
-// Takes b_j (C) out of phi (A) as often as it goes.
-rsub:   b exchange c[w]
-rs1:    a - b -> a[w]               // subtracted until it borrows, then added back
-        if no carry go to rs1
-        a + b -> a[w]
-        return
 
 // The turned vector: x in data register 7, y in 8.
 rtail:  data register 8 -> c
@@ -119,7 +94,9 @@ rtail:  data register 8 -> c
         then go to rtny
         0 -> c[w]                   // sin 0 = tan 0 = 0
         go to rtout
-rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps its
+rtny:   if s4 = 1
+        then go to rtan
+        jsb nrm12                   // y 10^k below 1, so that a small y keeps its
         c + 1 -> c[x]               // digits; -k
         c -> data register 2
         a exchange c[w]
@@ -133,8 +110,6 @@ rtny:   jsb nrm12                   // y 10^k below 1, so that a small y keeps i
         c -> data register 5        // N = 2xy
         0 -> c[w]
         c -> data register 1        // no power of ten taken out of D
-        if s4 = 1
-        then go to rtt
         data register 7 -> c        // D = x^2 + y^2 = (x + y)^2 - 2xy, one product
         c -> a[w]
         data register 8 -> c
@@ -156,19 +131,12 @@ rts1:   if c[x] = 0
 rts2:   a exchange b[w]
         a - b -> a[w]
         go to rtd
-rtt:    data register 7 -> c        // D = (x - y)(x + y), x - y with all its digits
-        c -> a[w]
-        data register 8 -> c
-        a - c -> a[w]
-        jsb nrm12
-        c + 1 -> c[x]
+rtan:   c -> data register 5        // the vector turned by the whole angle: N = y,
+        0 -> c[w]                   // D = x
         c -> data register 1
-        a -> b[w]
+        c -> data register 2
         data register 7 -> c
         c -> a[w]
-        data register 8 -> c
-        a + c -> c[w]
-        jsb fmul2
 rtd:    jsb nrm12
         0 - c -> c[x]
         a -> b[w]

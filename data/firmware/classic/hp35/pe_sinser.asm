@@ -117,3 +117,136 @@ ssmul:  1 -> s6
         delayed select group 0
         delayed select rom 3
         go to mul1
+
+// The steps of the vector turns, counted out of phi (A, degrees, units at digit 12;
+// doubled for the tangent, whose vector turns by the whole angle): a half turn of
+// 90 when phi >= 45 (S9), then b_j = 2 atan(10^-j), j = 1..5, each as often as it
+// goes into phi plus a bias of 4 b_1 + 5 (b_2 + .. + b_5). Counting k subtractions
+// from a digit that starts at 5 (level 1) or 4 leaves n_j mod 10 in digit 13 of
+// data register 3 + j, where n_j = k - 5 or k - 6 is the signed number of turns,
+// -5..4: no level turns more than five times. The rest, 0 <= r < b_5, stays in A.
+tcount: 0 -> s9
+        if s4 = 0
+        then go to tc0
+        a exchange c[w]
+        c + c -> c[w]
+        c -> a[w]
+tc0:    0 -> c[w]
+        p <- 13
+        load constant 4
+        load constant 5
+        if a >= c[w]
+        then go to tc1
+        go to tc2
+tc1:    1 -> s9                     // phi - 90, below zero until the bias is in
+        0 -> c[w]
+        p <- 13
+        load constant 9
+        a - c -> a[w]
+tc2:    0 -> c[w]                   // the bias
+        p <- 13
+        load constant 5
+        load constant 2
+        load constant 0
+        load constant 5
+        load constant 0
+        load constant 1
+        load constant 1
+        load constant 5
+        load constant 0
+        load constant 3
+        load constant 8
+        load constant 2
+        load constant 5
+        a + c -> a[w]
+        0 -> c[w]                   // b_1
+        p <- 13
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 2
+        load constant 1
+        load constant 1
+        load constant 8
+        load constant 6
+        load constant 2
+        load constant 7
+        load constant 5
+        jsb tcnt1
+        c -> data register 4
+        0 -> c[w]                   // b_2
+        p <- 12
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 8
+        load constant 7
+        load constant 7
+        load constant 3
+        load constant 9
+        load constant 5
+        load constant 3
+        load constant 6
+        load constant 7
+        jsb tcnt
+        c -> data register 5
+        0 -> c[w]                   // b_3
+        p <- 11
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 2
+        load constant 0
+        load constant 8
+        load constant 2
+        load constant 9
+        jsb tcnt
+        c -> data register 6
+        0 -> c[w]                   // b_4
+        p <- 10
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 5
+        load constant 8
+        load constant 6
+        load constant 4
+        jsb tcnt
+        c -> data register 7
+        0 -> c[w]                   // b_5
+        p <- 9
+        load constant 1
+        load constant 1
+        load constant 4
+        load constant 5
+        load constant 9
+        load constant 1
+        load constant 5
+        load constant 5
+        load constant 9
+        jsb tcnt
+        c -> data register 8
+        delayed select rom 2
+        go to tinit
+// Counts b_j (C) out of A into digit 13 of C.
+tcnt1:  b exchange c[w]
+        p <- 13
+        load constant 5
+        go to tcn1
+tcnt:   b exchange c[w]
+        p <- 13
+        load constant 4
+tcn1:   c + 1 -> c[s]               // counted before each subtraction, the one that
+        a - b -> a[w]               // borrows too
+        if no carry go to tcn1
+        a + b -> a[w]
+        return
