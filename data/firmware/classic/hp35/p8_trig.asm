@@ -52,17 +52,15 @@ trmod:  0 -> c[m]                   // x mod 360, a digit at a time
         p <- 12
         load constant 3
         load constant 6
-        b exchange c[w]             // B: 360, and the shifts still to do in B[x]
-trm1:   if a >= b[ms]
-        then go to trm2
-        b exchange c[w]
+        b exchange c[w]             // B: 360; C[x]: the shifts still to do
+        b -> c[w]
+trm1:   a - b -> a[ms]              // subtracted until it borrows, then added back
+        if no carry go to trm1
+        a + b -> a[ms]
         if c[x] = 0
         then go to trq
         c - 1 -> c[x]
-        b exchange c[w]
         shift left a[w]
-        go to trm1
-trm2:   a - b -> a[ms]
         go to trm1
 
 // 0 <= theta < 360, units at digit 10.

@@ -1,6 +1,6 @@
 // HP-35 firmware, page 10 (group 1): the vector the turns of page 9 start from,
 // then sin phi = 2xy / (x^2 + y^2) from the half angle, tan phi = y / x, divided as
-// floating-point numbers by the division of page 3.
+// floating-point numbers and the quotient left to fin.
 //
 // The rest r of the angle (under b_5) turns the start vector (1, s): s = r pi / 360
 // is the tangent of an angle that differs from r pi / 360 by s^3 / 3, below 10^-15.
@@ -166,15 +166,27 @@ rtn1:   c exchange m2               // the quotient's sign and exponent
         if s2 = 0
         then go to rtn2
         a exchange b[w]
-rtn2:   0 -> c[w]
-        p <- 12
-        0 -> s2
+rtn2:   0 -> s2
         0 -> s10
         0 -> s3
         0 -> s4
+        0 -> c[w]                   // the quotient N / D, a digit at a time; each
+        p <- 12                     // digit starts at 9 and is counted up before
+        0 - c - 1 -> c[wp]          // every subtraction, the one that borrows too
+rtq1:   c + 1 -> c[p]
+        a - b -> a[w]
+        if no carry go to rtq1
+        a + b -> a[w]
+        if p = 1
+        then go to rtq2
+        shift left a[w]
+        p - 1 -> p
+        go to rtq1
+rtq2:   c -> a[w]                   // (digit 0 is left at 9: below the rounding)
+        m2 -> c
         delayed select group 0
-        delayed select rom 3
-        go to dv4
+        delayed select rom 2
+        go to fin
 rtout:  0 -> s10
         0 -> s2
         0 -> s3
