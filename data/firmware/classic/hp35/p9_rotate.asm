@@ -197,3 +197,68 @@ rtend:  0 -> a[s]                    // x and y with units at digit 13 for page 
         0 -> s9
         delayed select rom 2
         go to rtail
+
+// The vector the turns start from. The rest r of the angle (under b_5) turns it as
+// (1, s) does: s = r pi / 360 is the tangent of an angle that differs from r pi / 360
+// by s^3 / 3, below 10^-15. With the half turn of 90 degrees (S9) the vector is
+// (1 - s, 1 + s) / 2.
+// r in A (units at digit 12); 10 s = r pi / 36 = 100 r (1 - 0.1 - 0.03 + 0.003 -
+// 0.0003 - 0.00004 + 0.000005 - 0.0000004 + 0.00000003 - 0.000000004), the
+// constant's digits recoded so that none asks more than five additions.
+tinit:  shift left a[w]
+        shift left a[w]
+        a -> b[w]
+        shift right b[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right a[w]            // Y = 10 s, units at digit 12
+        shift right a[w]
+        shift right a[w]
+        if s9 = 0
+        then go to ti0
+        delayed select rom 2
+        go to ti1
+ti0:    a exchange b[w]
+        0 -> c[w]                   // x = 1, and the 3 that tells the signs of the
+        p <- 13                     // counts apart
+        load constant 3
+        load constant 1
+        c -> a[w]
+        p <- 12
+        go to rot

@@ -1,69 +1,10 @@
-// HP-35 firmware, page 10 (group 1): the vector the turns of page 9 start from,
-// then sin phi = 2xy / (x^2 + y^2) from the half angle, tan phi = y / x, divided as
+// HP-35 firmware, page 10 (group 1): sin phi = 2xy / (x^2 + y^2) from the half angle, tan phi = y / x, divided as
 // floating-point numbers and the quotient left to fin.
-//
-// The rest r of the angle (under b_5) turns the start vector (1, s): s = r pi / 360
-// is the tangent of an angle that differs from r pi / 360 by s^3 / 3, below 10^-15.
-// With the half turn of 90 degrees (S9) the vector is (1 - s, 1 + s) / 2.
 
         org $a00
-// r in A (units at digit 12); 10 s = r pi / 36 = 100 r (1 - 0.1 - 0.03 + 0.003 -
-// 0.0003 - 0.00004 + 0.000005 - 0.0000004 + 0.00000003 - 0.000000004), the
-// constant's digits recoded so that none asks more than five additions.
-tinit:  shift left a[w]
-        shift left a[w]
-        a -> b[w]
-        shift right b[w]
-        a - b -> a[w]
-        shift right b[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        shift right b[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right b[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        shift right b[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        shift right b[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right b[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        shift right b[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right b[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        a - b -> a[w]
-        shift right a[w]            // Y = 10 s, units at digit 12
-        shift right a[w]
-        shift right a[w]
-        if s9 = 1
-        then go to ti1
-        a exchange b[w]
-        0 -> c[w]                   // x = 1, and the 3 that tells the signs of the
-        p <- 13                     // counts apart
-        load constant 3
-        load constant 1
-        go to ti2
-ti1:    a -> b[w]                   // (1 - s, 1 + s) / 2: Y = 5 + 5 s, x = 0.5 - s / 2
+// The start vector (1 - s, 1 + s) / 2 of page 9: Y = 5 + 5 s, x = 0.5 - s / 2, with
+// the 3 that tells the signs of the counts apart (A: Y = 10 s).
+ti1:    a -> b[w]
         a + b -> a[w]
         a + b -> a[w]
         a + b -> a[w]
@@ -82,11 +23,10 @@ ti1:    a -> b[w]                   // (1 - s, 1 + s) / 2: Y = 5 + 5 s, x = 0.5 
         load constant 5
         a - c -> c[w]
         0 - c -> c[w]
-ti2:    c -> a[w]
+        c -> a[w]
         p <- 12
         delayed select rom 1
         go to rot
-
 // The turned vector: x in data register 7, y in 8.
 rtail:  data register 8 -> c
         c -> a[w]
@@ -187,6 +127,51 @@ rtq2:   c -> a[w]                   // (digit 0 is left at 9: below the rounding
         delayed select group 0
         delayed select rom 2
         go to fin
+// The last steps of the series of page 14, with a in data registers 4 (its sign
+// and exponent) and 9 (its thirteen digits), so that the rounding of a does not
+// reach the result. C = t = a^2 / k: |a| t.
+sxp:    c -> a[w]
+        data register 9 -> c
+        b exchange c[w]
+        data register 4 -> c
+        a + c -> c[x]
+        a exchange c[m]
+        0 -> c[s]
+        1 -> s6
+        1 -> s8
+        delayed select group 0
+        delayed select rom 3
+        go to mulx
+// C = P = |a| t: a (1 -+ t) as |a| -+ P with a's sign; or with S2, C = 1 - t: the
+// cotangent (1 - t) / a.
+sfin:   c -> a[w]
+        data register 9 -> c
+        b exchange c[w]
+        data register 4 -> c
+        if s2 = 1
+        then go to sfd
+        a - c -> c[x]               // P's shifts to the units of a
+        0 -> a[x]
+sfl:    if c[x] = 0
+        then go to sfl2
+        c + 1 -> c[x]
+        shift right a[w]
+        go to sfl
+sfl2:   a exchange b[w]
+        if s4 = 1
+        then go to sfl3
+        a - b -> a[w]
+        go to sfl4
+sfl3:   a + b -> a[w]
+sfl4:   data register 4 -> c
+        0 -> s4
+        delayed select group 0
+        delayed select rom 2
+        go to fin
+sfd:    a - c -> c[x]
+        c exchange m2
+        0 -> a[x]
+        go to rtn2
 rtout:  0 -> s10
         0 -> s2
         0 -> s3

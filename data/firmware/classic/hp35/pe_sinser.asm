@@ -29,8 +29,10 @@ ss3:    0 -> s10
         0 -> s3
         0 -> s9
         1 -> s1
-        c -> a[w]
-        0 -> c[w]                   // pi / 180
+        c - 1 -> c[x]               // a = x pi / 180, pi / 180 with thirteen digits
+        c - 1 -> c[x]               // and a kept unrounded
+        a exchange c[w]
+        0 -> c[w]
         p <- 12
         load constant 1
         load constant 7
@@ -41,15 +43,27 @@ ss3:    0 -> s10
         load constant 9
         load constant 2
         load constant 5
-        load constant 2
-        c - 1 -> c[x]
-        c - 1 -> c[x]
-        go to ssmul
+        load constant 1
+        load constant 9
+        load constant 9
+        load constant 4
+        b exchange c[w]
+        a exchange c[w]
+        1 -> s5
+        1 -> s6
+        1 -> s8
+        delayed select group 0
+        delayed select rom 3
+        go to mulx
 sscont: if s9 = 1
         then go to ssc2
         if s3 = 1
         then go to ssc4
-        c -> data register 4        // a
+        a exchange c[w]             // a: all its digits in data register 9, ten of
+        c -> data register 9        // them in 4
+        a exchange c[w]
+        a exchange c[m]
+        c -> data register 4
         c -> a[w]
         1 -> s9
         go to ssmul
@@ -84,12 +98,13 @@ ssc2t:  load constant 3
 ssc2a:  c - 1 -> c[x]
         1 -> s3
         go to ssmul
-ssc3:   if s2 = 1                   // 1 - a^2 / 6, 1 + a^2 / 3, or for the
-        then go to ssc3s            // cotangent 1 - a^2 / 3
-        if s4 = 1
-        then go to ssc3t
-ssc3s:  0 - c - 1 -> c[s]
-ssc3t:  0 -> a[w]
+ssc3:   if s2 = 1
+        then go to ssc3s
+        0 -> s9                     // sin, tan: a (1 -+ a^2 / k) as a -+ a a^2 / k
+        delayed select rom 2        // (page 10), so that the rounding of 1 -+ a^2 / k
+        go to sxp                   // does not reach the result
+ssc3s:  0 - c - 1 -> c[s]           // the cotangent: 1 - a^2 / 3
+        0 -> a[w]
         p <- 12
         a + 1 -> a[p]
         0 -> s9
@@ -98,20 +113,10 @@ ssc3t:  0 -> a[w]
         delayed select group 0
         delayed select rom 3
         go to ad0
-ssc4:   c -> a[w]                   // times a (the cotangent: divided by a)
-        data register 4 -> c
-        0 -> s1
-        0 -> s3
-        0 -> s4
-        if s2 = 1
-        then go to ssc5
-        delayed select group 0
-        delayed select rom 3
-        go to mul1
-ssc5:   0 -> s2
-        delayed select group 0
-        delayed select rom 3
-        go to dv1
+ssc4:   0 -> s1                     // a -+ a^2 / k, or the cotangent (1 - a^2 / 3)
+        0 -> s3                     // divided by a, with all the digits of a (page 10)
+        delayed select rom 2
+        go to sfin
 ssmul:  1 -> s6
         1 -> s8
         delayed select group 0
@@ -235,7 +240,7 @@ tc2:    0 -> c[w]                   // the bias
         load constant 9
         jsb tcnt
         c -> data register 8
-        delayed select rom 2
+        delayed select rom 1
         go to tinit
 // Counts b_j (C) out of A into digit 13 of C.
 tcnt1:  b exchange c[w]
