@@ -43,6 +43,7 @@ rtny:   if s4 = 1
         b exchange c[w]             // (the factor below 1 as the multiplicand keeps
         data register 7 -> c        // the partial sums below 10)
         jsb fmul2                   // x y 10^k
+        shift left a[w]
         0 -> c[w]
         a + c -> c[w]
         a + c -> a[w]
@@ -59,6 +60,7 @@ rtny:   if s4 = 1
         shift right b[w]            // (units at digit 12 keep the partial sums of a
         jsb fmul2                   // multiplicand above 1 below 10)
         shift left a[w]             // (x + y)^2
+        shift left a[w]
         a exchange b[w]
         data register 5 -> c
         a exchange c[w]
@@ -180,32 +182,27 @@ rtout:  0 -> s10
         delayed select rom 2
         go to opend
 
-// A = B x C, all with units at digit 13 (C is used up). A digit of C is counted
-// down once before its first addition and once after each, so that an addition
-// costs three words.
-fmul:   0 -> a[w]
-        p <- 0
-        go to fm1
-// The same without the two last digits of C: for a C not below 0.1, whose last
-// digits add less than 10^-11 of the product.
+// A = B x C / 10, all with units at digit 13 (C is used up), without the two last
+// digits of C: for a C not below 0.1, whose last digits add less than 10^-11 of the
+// product. A digit of C is counted down once before its first addition and once
+// after each, so that an addition costs three words; P runs up to 13 and on to 0.
 fmul2:  0 -> a[w]
         p <- 2
 fm1:    c - 1 -> c[p]               // a borrow: this digit is done
         if no carry go to fm4
-fm2:    if p = 13
-        then go to fm3
-        p + 1 -> p
         shift right a[w]
-        go to fm1
+        p + 1 -> p
+        if p # 0
+        then go to fm1
+        return
 fm4:    a + b -> a[w]
         c - 1 -> c[p]
         if no carry go to fm4
-        if p = 13
-        then go to fm3
-        p + 1 -> p
         shift right a[w]
-        go to fm1
-fm3:    return
+        p + 1 -> p
+        if p # 0
+        then go to fm1
+        return
 
 // A (units at digit 13, not zero) with its first digit moved to digit 12; C[x]
 // the power of ten that goes with it.
