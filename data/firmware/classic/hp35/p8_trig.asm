@@ -1,13 +1,13 @@
 // HP-35 firmware, page 8 (group 1): sine, cosine and tangent in degrees.
 //
 // The angle is reduced to 0 <= phi <= 90 (sign and quadrant noted; cos x is
-// sin(x + 90), tan beyond 45 comes from its complement). phi is counted out in
-// steps b_j = 2 atan(10^-j) degrees, j = 1..5, and for every step the vector (x, y),
-// starting at (1, 0), takes the factor (1 + i 10^-j), which turns it by half a
-// step; the rest (under b_5) turns it by its own small angle. The vector then lies
-// at phi / 2: sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2). Below
-// 0.1 degree the series of page 14 takes over. Angles in fixed point with units at
-// digit 12 (at digit 10 while reducing), x and y with units at digit 13.
+// sin(x + 90), tan beyond 45 comes from its complement). Page 14 counts phi (twice
+// phi for the tangent) out in steps b_j = 2 atan(10^-j) degrees, j = 1..5, with
+// signed counts of at most five; page 9 turns the vector from the rest's small
+// angle by (1 +- i 10^-j) for every step, half a step each, so that it lies at
+// phi / 2 (at phi for the tangent): sin phi = 2xy / (x^2 + y^2), tan phi = y / x
+// (page 10). Below 0.1 degree the series of page 14 takes over. Angles in fixed
+// point with units at digit 12 (at digit 10 while reducing).
 
         org $800
 sin:    0 -> s3                     // S3: cosine

@@ -1,5 +1,7 @@
-// HP-35 firmware, page 10 (group 1): sin phi = 2xy / (x^2 + y^2) from the half angle, tan phi = y / x, divided as
-// floating-point numbers and the quotient left to fin.
+// HP-35 firmware, page 10 (group 1): from the turned vector (x, y), sin phi =
+// 2xy / (x^2 + y^2) (the vector at phi / 2) and tan phi = y / x (at phi), divided
+// as floating-point numbers, the quotient left to fin; the start vector after the
+// half turn, and the last steps of the series of page 14.
 
         org $a00
 // The start vector (1 - s, 1 + s) / 2 of page 9: Y = 5 + 5 s, x = 0.5 - s / 2, with

@@ -3,7 +3,8 @@
 // and with S2 the tangent of the complement, 1 / tan = (1 - a^2 / 3) / a (the next
 // terms are below 10^-13 of them), in steps of the arithmetic noted in
 // S9 and S3 (S1 marks this function): 00 a, 10 a^2, 11 a^2 / 6 or a^2 / 3,
-// 01 1 -+ that.
+// 01 a a^2 / k or 1 - a^2 / 3; page 10 ends them. Then the counting of the steps
+// of the vector turns.
 
         org $e00
 sser:   0 -> c[w]                   // phi (units at digit 12) as a floating number
