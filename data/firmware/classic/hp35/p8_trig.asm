@@ -244,3 +244,29 @@ trnin:  if s4 = 1
         go to trone
 trarc:  delayed select rom 4
         go to arc
+
+// The start vector (1 - s, 1 + s) / 2 of page 9: Y = 5 + 5 s, x = 0.5 - s / 2, with
+// the 3 that tells the signs of the counts apart (A: Y = 10 s).
+ti1:    a -> b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right a[w]
+        0 -> c[w]
+        p <- 12
+        load constant 5
+        a + c -> c[w]
+        b exchange c[w]
+        shift right a[w]
+        0 -> c[w]
+        p <- 13
+        load constant 3
+        load constant 0
+        load constant 5
+        a - c -> c[w]
+        0 - c -> c[w]
+        c -> a[w]
+        p <- 12
+        delayed select rom 1
+        go to rot

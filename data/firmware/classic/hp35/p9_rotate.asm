@@ -191,10 +191,9 @@ rt5p:   b -> c[wp]
 rtend:  0 -> a[s]                    // x and y with units at digit 13 for page 10
         shift left a[w]
         a exchange c[w]
-        c -> data register 7
+        c -> data register 3
         b -> c[w]
-        c -> data register 8
-        0 -> s9
+        c -> data register 2
         delayed select rom 2
         go to rtail
 
@@ -247,12 +246,15 @@ tinit:  shift left a[w]
         a - b -> a[w]
         a - b -> a[w]
         a - b -> a[w]
-        shift right a[w]            // Y = 10 s, units at digit 12
+        shift right a[w]            // Y = 10 s, units at digit 12, kept for the
+        shift right a[w]            // length of the vector (page 10)
         shift right a[w]
-        shift right a[w]
+        a exchange c[w]
+        c -> data register 9
+        c -> a[w]
         if s9 = 0
         then go to ti0
-        delayed select rom 2
+        delayed select rom 0
         go to ti1
 ti0:    a exchange b[w]
         0 -> c[w]                   // x = 1, and the 3 that tells the signs of the

@@ -4,33 +4,8 @@
 // half turn, and the last steps of the series of page 14.
 
         org $a00
-// The start vector (1 - s, 1 + s) / 2 of page 9: Y = 5 + 5 s, x = 0.5 - s / 2, with
-// the 3 that tells the signs of the counts apart (A: Y = 10 s).
-ti1:    a -> b[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        a + b -> a[w]
-        shift right a[w]
-        0 -> c[w]
-        p <- 12
-        load constant 5
-        a + c -> c[w]
-        b exchange c[w]
-        shift right a[w]
-        0 -> c[w]
-        p <- 13
-        load constant 3
-        load constant 0
-        load constant 5
-        a - c -> c[w]
-        0 - c -> c[w]
-        c -> a[w]
-        p <- 12
-        delayed select rom 1
-        go to rot
-// The turned vector: x in data register 7, y in 8.
-rtail:  data register 8 -> c
+// The turned vector: x in data register 3, y in 2 (the counts stay in 4 to 8).
+rtail:  data register 2 -> c
         c -> a[w]
         if a[w] # 0
         then go to rtny
@@ -38,48 +13,116 @@ rtail:  data register 8 -> c
         go to rtout
 rtny:   if s4 = 1
         then go to rtan
+        data register 9 -> c        // D = x^2 + y^2 from the turns: each turn of
+        shift right c[w]            // level j multiplies it by 1 + 10^-2j, and the
+        shift right c[w]            // start vector's 1 + s^2 is 1 - 10^-11 + 10^-6 Y
+        shift right c[w]            // within 1.5 10^-11 (Y = 10 s < 10^-4)
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        a exchange c[w]
+        0 -> c[w]
+        p <- 1
+        load constant 1
+        a - c -> a[w]               // (below zero in ten's complement when s is small)
+        0 -> c[w]
+        p <- 13
+        load constant 4             // (the 4 tells the signs of the counts apart)
+        load constant 1
+        a + c -> a[w]
+        p <- 12
+        data register 4 -> c        // level 1: the counts n of page 14, |n| times
+        if a >= c[s]
+        then go to rk1c
+        0 - c -> c[s]
+rk1c:   c - 1 -> c[s]
+        if no carry go to rk1b
+        data register 5 -> c        // level 2
+        if a >= c[s]
+        then go to rk2c
+        0 - c -> c[s]
+rk2c:   c - 1 -> c[s]
+        if no carry go to rk2b
+        a -> b[wp]                  // levels 3 to 5: (1 + 10^-2j)^|n| as
+        shift right b[wp]           // 1 + |n| 10^-2j, within 10^-11
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        data register 6 -> c
+        if a >= c[s]
+        then go to rk3c
+        0 - c -> c[s]
+rk3c:   c - 1 -> c[s]
+        if no carry go to rk3b
+        shift right b[wp]
+        shift right b[wp]
+        data register 7 -> c
+        if a >= c[s]
+        then go to rk4c
+        0 - c -> c[s]
+rk4c:   c - 1 -> c[s]
+        if no carry go to rk4b
+        shift right b[wp]
+        shift right b[wp]
+        data register 8 -> c
+        if a >= c[s]
+        then go to rk5c
+        0 - c -> c[s]
+rk5c:   c - 1 -> c[s]
+        if no carry go to rk5b
+        0 -> a[s]
+        shift left a[w]             // units at digit 13
+        a exchange c[w]
+        c -> data register 9        // D
+        data register 2 -> c
+        c -> a[w]
         jsb nrm12                   // y 10^k below 1, so that a small y keeps its
         c + 1 -> c[x]               // digits; -k
         c -> data register 2
         a exchange c[w]
         b exchange c[w]             // (the factor below 1 as the multiplicand keeps
-        data register 7 -> c        // the partial sums below 10)
+        data register 3 -> c        // the partial sums below 10)
         jsb fmul2                   // x y 10^k
         shift left a[w]
         0 -> c[w]
         a + c -> c[w]
         a + c -> a[w]
-        a exchange c[w]
+        if s9 = 0                   // after the half turn D is half the length's
+        then go to rtk9             // square: 4xy
+        c + c -> c[w]
+        a + c -> a[w]
+rtk9:   a exchange c[w]
         c -> data register 5        // N = 2xy
         0 -> c[w]
         c -> data register 1        // no power of ten taken out of D
-        data register 7 -> c        // D = x^2 + y^2 = (x + y)^2 - 2xy, one product
+        data register 9 -> c
         c -> a[w]
-        data register 8 -> c
-        a + c -> c[w]
-        c -> a[w]
-        a -> b[w]
-        shift right b[w]            // (units at digit 12 keep the partial sums of a
-        jsb fmul2                   // multiplicand above 1 below 10)
-        shift left a[w]             // (x + y)^2
-        shift left a[w]
-        a exchange b[w]
-        data register 5 -> c
-        a exchange c[w]
-        data register 2 -> c        // 2xy 10^k back to 2xy (y < 1, so k >= 0)
-rts1:   if c[x] = 0
-        then go to rts2
-        c + 1 -> c[x]
-        shift right a[w]
-        go to rts1
-rts2:   a exchange b[w]
-        a - b -> a[w]
         go to rtd
+rk1b:   a -> b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        go to rk1c
+rk2b:   a -> b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        go to rk2c
+rk3b:   a + b -> a[wp]
+        go to rk3c
+rk4b:   a + b -> a[wp]
+        go to rk4c
+rk5b:   a + b -> a[wp]
+        go to rk5c
 rtan:   c -> data register 5        // the vector turned by the whole angle: N = y,
         0 -> c[w]                   // D = x
         c -> data register 1
         c -> data register 2
-        data register 7 -> c
+        data register 3 -> c
         c -> a[w]
 rtd:    jsb nrm12
         0 - c -> c[x]
@@ -111,6 +154,7 @@ rtn1:   c exchange m2               // the quotient's sign and exponent
         then go to rtn2
         a exchange b[w]
 rtn2:   0 -> s2
+        0 -> s9
         0 -> s10
         0 -> s3
         0 -> s4
@@ -177,6 +221,7 @@ sfd:    a - c -> c[x]
         0 -> a[x]
         go to rtn2
 rtout:  0 -> s10
+        0 -> s9
         0 -> s2
         0 -> s3
         0 -> s4
