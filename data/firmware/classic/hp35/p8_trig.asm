@@ -1,13 +1,13 @@
 // HP-35 firmware, page 8 (group 1): sine, cosine and tangent in degrees.
 //
 // The angle is reduced to 0 <= phi <= 90 (sign and quadrant noted; cos x is
-// sin(x + 90), tan beyond 45 comes from its complement). phi is counted out in
-// steps b_j = 2 atan(10^-j) degrees, j = 1..5, and for every step the vector (x, y),
-// starting at (1, 0), takes the factor (1 + i 10^-j), which turns it by half a
-// step; the rest (under b_5) turns it by its own small angle. The vector then lies
-// at phi / 2: sin phi = 2xy / (x^2 + y^2), tan phi = 2xy / (x^2 - y^2). Below
-// 0.1 degree the series of page 14 takes over. Angles in fixed point with units at
-// digit 12 (at digit 10 while reducing), x and y with units at digit 13.
+// sin(x + 90), tan beyond 45 comes from its complement). Page 14 counts phi (twice
+// phi for the tangent) out in steps b_j = 2 atan(10^-j) degrees, j = 1..5, with
+// signed counts of at most five; page 9 turns the vector from the rest's small
+// angle by (1 +- i 10^-j) for every step, half a step each, so that it lies at
+// phi / 2 (at phi for the tangent): sin phi = 2xy / (x^2 + y^2), tan phi = y / x
+// (page 10). Below 0.1 degree the series of page 14 takes over. Angles in fixed
+// point with units at digit 12 (at digit 10 while reducing).
 
         org $800
 sin:    0 -> s3                     // S3: cosine
@@ -52,17 +52,15 @@ trmod:  0 -> c[m]                   // x mod 360, a digit at a time
         p <- 12
         load constant 3
         load constant 6
-        b exchange c[w]             // B: 360, and the shifts still to do in B[x]
-trm1:   if a >= b[ms]
-        then go to trm2
-        b exchange c[w]
+        b exchange c[w]             // B: 360; C[x]: the shifts still to do
+        b -> c[w]
+trm1:   a - b -> a[ms]              // subtracted until it borrows, then added back
+        if no carry go to trm1
+        a + b -> a[ms]
         if c[x] = 0
         then go to trq
         c - 1 -> c[x]
-        b exchange c[w]
         shift left a[w]
-        go to trm1
-trm2:   a - b -> a[ms]
         go to trm1
 
 // 0 <= theta < 360, units at digit 10.
@@ -239,10 +237,36 @@ trp1:   p <- 13                     // below 0.1 degree: the series (page 14)
         then go to trrot
         delayed select rom 6
         go to sser
-trrot:  delayed select rom 2
-        go to trrest
+trrot:  delayed select rom 6
+        go to tcount
 trnin:  if s4 = 1
         then go to trerr
         go to trone
 trarc:  delayed select rom 4
         go to arc
+
+// The start vector (1 - s, 1 + s) / 2 of page 9: Y = 5 + 5 s, x = 0.5 - s / 2, with
+// the 3 that tells the signs of the counts apart (A: Y = 10 s).
+ti1:    a -> b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right a[w]
+        0 -> c[w]
+        p <- 12
+        load constant 5
+        a + c -> c[w]
+        b exchange c[w]
+        shift right a[w]
+        0 -> c[w]
+        p <- 13
+        load constant 3
+        load constant 0
+        load constant 5
+        a - c -> c[w]
+        0 - c -> c[w]
+        c -> a[w]
+        p <- 12
+        delayed select rom 1
+        go to rot

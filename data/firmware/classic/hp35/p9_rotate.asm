@@ -1,201 +1,266 @@
 // HP-35 firmware, page 9 (group 1): the vector turns of the trigonometric functions.
-// phi is in A (degrees, units at digit 12); x in data register 7, y in 8 (units at
-// digit 13), the vector (1, s) of page 10 to start with; phi kept in 9 while the
-// vector turns.
+// The vector starts as page 10 sets it from the rest of the angle; level j turns it
+// n_j times by (1 + i 10^-j), or by (1 - i 10^-j) when n_j < 0, with n_j from
+// page 14 (n_j mod 10 in digit 13 of data register 3 + j). x is in A, Y = 10 y in B,
+// both with units at digit 12, so that a small y keeps one digit more; P stays at
+// 12 for the [wp] fields, which leave digit 13 alone: there A holds 3 to tell the
+// signs of the counts apart, and C counts the turns down.
 
         org $900
-rot:    0 -> c[w]                   // b_1 = 2 atan 0.1 in degrees
-        p <- 13
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 2
-        load constant 1
-        load constant 1
-        load constant 8
-        load constant 6
-        load constant 2
-        load constant 7
-        load constant 5
-        load constant 0
-        jsb rtcnt
-        if p = 0
-        then go to rt2
-rt1:    c exchange m2
-        m2 -> c
-        shift right c[w]
-        a -> b[w]
-        a - c -> a[w]
-        shift right b[w]
-        m2 -> c
-        a exchange b[w]
-        a + c -> c[w]
-        a exchange b[w]
-        p - 1 -> p
-        if p # 0
-        then go to rt1
-        jsb rtput
-rt2:    0 -> c[w]                   // b_2
-        p <- 12
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 8
-        load constant 7
-        load constant 7
-        load constant 3
-        load constant 9
-        load constant 5
-        load constant 3
-        load constant 7
-        jsb rtcnt
-        if p = 0
-        then go to rt3
-rt2a:   c exchange m2
-        m2 -> c
-        shift right c[w]
-        shift right c[w]
-        a -> b[w]
-        a - c -> a[w]
-        shift right b[w]
-        shift right b[w]
-        m2 -> c
-        a exchange b[w]
-        a + c -> c[w]
-        a exchange b[w]
-        p - 1 -> p
-        if p # 0
-        then go to rt2a
-        jsb rtput
-rt3:    0 -> c[w]                   // b_3
-        p <- 11
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 2
-        load constant 0
-        load constant 8
-        load constant 3
-        jsb rtcnt
-        if p = 0
-        then go to rt4
-rt3a:   c exchange m2
-        m2 -> c
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        a -> b[w]
-        a - c -> a[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        m2 -> c
-        a exchange b[w]
-        a + c -> c[w]
-        a exchange b[w]
-        p - 1 -> p
-        if p # 0
-        then go to rt3a
-        jsb rtput
-rt4:    0 -> c[w]                   // b_4
-        p <- 10
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 5
-        load constant 8
-        load constant 6
-        jsb rtcnt
-        if p = 0
-        then go to rt5
-rt4a:   c exchange m2
-        m2 -> c
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        a -> b[w]
-        a - c -> a[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        m2 -> c
-        a exchange b[w]
-        a + c -> c[w]
-        a exchange b[w]
-        p - 1 -> p
-        if p # 0
-        then go to rt4a
-        jsb rtput
-rt5:    0 -> c[w]                   // b_5
-        p <- 9
-        load constant 1
-        load constant 1
-        load constant 4
-        load constant 5
-        load constant 9
-        load constant 1
-        load constant 5
-        load constant 5
-        load constant 9
-        jsb rtcnt
-        if p = 0
-        then go to rt6
-rt5a:   c exchange m2
-        m2 -> c
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        a -> b[w]
-        a - c -> a[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        m2 -> c
-        a exchange b[w]
-        a + c -> c[w]
-        a exchange b[w]
-        p - 1 -> p
-        if p # 0
-        then go to rt5a
-        jsb rtput
-rt6:    delayed select rom 2
+
+rot:    data register 4 -> c        // level 1
+        c - 1 -> c[s]
+        if no carry go to rt1d
+        go to rt2
+rt1d:   if a >= c[s]
+        then go to rt1p
+        0 - c - 1 -> c[s]           // n < 0: -n - 1 turns left to count
+        c - 1 -> c[s]
+rt1n:   b -> c[wp]             // x + y 10^-j, y - x 10^-j
+        shift right c[wp]
+        shift right c[wp]
+        a + c -> c[wp]
+        a exchange b[wp]
+        a - b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt1n
+        go to rt2
+rt1p:   b -> c[wp]             // x - y 10^-j, y + x 10^-j
+        shift right c[wp]
+        shift right c[wp]
+        a - c -> c[wp]
+        a + b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt1p
+rt2:    data register 5 -> c        // level 2
+        c - 1 -> c[s]
+        if no carry go to rt2d
+        go to rt3
+rt2d:   if a >= c[s]
+        then go to rt2p
+        0 - c - 1 -> c[s]
+        c - 1 -> c[s]
+rt2n:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a + c -> c[wp]
+        shift right a[wp]
+        a exchange b[wp]
+        a - b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt2n
+        go to rt3
+rt2p:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a - c -> c[wp]
+        shift right a[wp]
+        a + b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt2p
+rt3:    data register 6 -> c        // level 3
+        c - 1 -> c[s]
+        if no carry go to rt3d
+        go to rt4
+rt3d:   if a >= c[s]
+        then go to rt3p
+        0 - c - 1 -> c[s]
+        c - 1 -> c[s]
+rt3n:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a + c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a exchange b[wp]
+        a - b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt3n
+        go to rt4
+rt3p:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a - c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a + b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt3p
+rt4:    data register 7 -> c        // level 4
+        c - 1 -> c[s]
+        if no carry go to rt4d
+        go to rt5
+rt4d:   if a >= c[s]
+        then go to rt4p
+        0 - c - 1 -> c[s]
+        c - 1 -> c[s]
+rt4n:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a + c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a exchange b[wp]
+        a - b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt4n
+        go to rt5
+rt4p:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a - c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a + b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt4p
+rt5:    data register 8 -> c        // level 5
+        c - 1 -> c[s]
+        if no carry go to rt5d
+        go to rtend
+rt5d:   if a >= c[s]
+        then go to rt5p
+        0 - c - 1 -> c[s]
+        c - 1 -> c[s]
+rt5n:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a + c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a exchange b[wp]
+        a - b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt5n
+        go to rtend
+rt5p:   b -> c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        shift right c[wp]
+        a - c -> c[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        shift right a[wp]
+        a + b -> a[wp]
+        a exchange b[wp]
+        c -> a[wp]
+        c - 1 -> c[s]
+        if no carry go to rt5p
+rtend:  0 -> a[s]                    // x and y with units at digit 13 for page 10
+        shift left a[w]
+        a exchange c[w]
+        c -> data register 3
+        b -> c[w]
+        c -> data register 2
+        delayed select rom 2
         go to rtail
 
-// Counts b_j (C) out of phi (A) into P; then A: x, C: y.
-rtcnt:  b exchange c[w]
-        p <- 0
-rtc1:   a - b -> a[w]               // subtracted until it borrows, then added back
-        if no carry go to rtc2
+// The vector the turns start from. The rest r of the angle (under b_5) turns it as
+// (1, s) does: s = r pi / 360 is the tangent of an angle that differs from r pi / 360
+// by s^3 / 3, below 10^-15. With the half turn of 90 degrees (S9) the vector is
+// (1 - s, 1 + s) / 2.
+// r in A (units at digit 12); 10 s = r pi / 36 = 100 r (1 - 0.1 - 0.03 + 0.003 -
+// 0.0003 - 0.00004 + 0.000005 - 0.0000004 + 0.00000003 - 0.000000004), the
+// constant's digits recoded so that none asks more than five additions.
+tinit:  shift left a[w]
+        shift left a[w]
+        a -> b[w]
+        shift right b[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
         a + b -> a[w]
-        if p = 0
-        then go to rtc3
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right b[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        a + b -> a[w]
+        shift right b[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        a - b -> a[w]
+        shift right a[w]            // Y = 10 s, units at digit 12, kept for the
+        shift right a[w]            // length of the vector (page 10)
+        shift right a[w]
         a exchange c[w]
         c -> data register 9
-        data register 7 -> c
-        a exchange c[w]
-        data register 8 -> c
-rtc3:   return
-rtc2:   p + 1 -> p
-        go to rtc1
-// Keeps the turned vector; A: phi again.
-rtput:  c -> data register 8
-        a exchange c[w]
-        c -> data register 7
-        data register 9 -> c
-        a exchange c[w]
-        return
+        c -> a[w]
+        if s9 = 0
+        then go to ti0
+        delayed select rom 0
+        go to ti1
+ti0:    a exchange b[w]
+        0 -> c[w]                   // x = 1, and the 3 that tells the signs of the
+        p <- 13                     // counts apart
+        load constant 3
+        load constant 1
+        c -> a[w]
+        p <- 12
+        go to rot
