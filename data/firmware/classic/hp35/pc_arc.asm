@@ -16,9 +16,9 @@ ar1:    0 -> c[s]
         if s4 = 1
         then go to atn
         if c[m] = 0
-        then go to as1
+        then go to as0
         if c[xs] # 0                // arc sin and arc cos need |v| <= 1
-        then go to as1
+        then go to as0
         if c[x] # 0
         then go to arerr
         0 -> a[w]
@@ -27,8 +27,24 @@ ar1:    0 -> c[s]
         a - 1 -> a[p]
         if a[m] # 0
         then go to arerr
-// w = sqrt((1 - v)(1 + v)): the product in one step (page 13), then the root, the
-// step noted in S9 and S4: 11 the product, 01 the root.
+as0:    if s3 = 1
+        then go to as1
+        if c[m] = 0                 // arc sin 0
+        then go to arzer
+        c + 1 -> c[x]
+        c + 1 -> c[x]
+        c + 1 -> c[x]
+        if c[xs] # 0
+        then go to arc4s
+        if c[x] # 0
+        then go to as1r
+        p <- 12
+        c - 1 -> c[p]
+        if c[p] = 0
+        then go to arc4s
+as1r:   data register 3 -> c
+        0 -> c[s]
+// w = sqrt(1 - v^2) and the vector (page 13), then the turns (page 11).
 as1:    delayed select rom 5
         go to aroot
 arerr:  jsb arout0
@@ -37,76 +53,18 @@ arerr:  jsb arout0
         delayed select rom 2
         go to err
 
+// "fin" goes on here with S8: S1 the series of sin (page 14), else that of arc tan
+// and arc sin (page 13).
 arcont: if s1 = 1
         then go to arcss
-        if s2 = 1
-        then go to arcs
-        if s9 = 1
-        then go to arc3
-        go to arc4
-arc3:   0 -> s9
-        1 -> s6
-        1 -> s8
-        delayed select group 0
-        delayed select rom 3
-        go to sqrt
-arc4:   if s3 = 1
-        then go to arc4a
-        c -> data register 7        // w
-        data register 3 -> c
-        c + 1 -> c[x]
-        c + 1 -> c[x]
-        c + 1 -> c[x]
-        if c[xs] = 0
-        then go to arc4c
+        go to arcs
 arc4s:  1 -> s11                    // |v| < 2 10^-3: the series of arc sin (page 13),
         delayed select rom 5        // whose next term is below 2 10^-12 of it there;
         go to ats0                  // the turns lose digits on so small an angle
-arc4c:  if c[x] # 0
-        then go to arc4b
-        p <- 12
-        c - 1 -> c[p]
-        if c[p] = 0
-        then go to arc4s
-arc4b:  data register 7 -> c
-arc4a:  0 -> s4                     // w
-        jsb tofx
-        a exchange c[w]
-        c -> data register 7
-        data register 3 -> c
-        0 -> c[s]
-        jsb tofx                    // |v|
-        if s3 = 0
-        then go to arc5
-        if s10 = 1                  // arc cos of a negative v: 90 + arc sin |v|
-        then go to arc5
-        a -> b[w]                   // arc cos: the vector (|v|, w)
-        data register 7 -> c
-        a exchange c[w]
-        go to vect
-arc5:   data register 7 -> c        // arc sin: the vector (w, |v|)
-        b exchange c[w]
-        go to vect
 arcs:   delayed select rom 5
         go to atcont
 arcss:  delayed select rom 6
         go to sscont
-
-// A: the float C (0 <= C <= 1) in fixed point with units at digit 13.
-tofx:   c -> a[w]
-        0 -> a[s]
-        0 -> a[x]
-        if c[xs] # 0
-        then go to tf1
-        shift left a[w]
-        return
-tf1:    c + 1 -> c[x]
-        if no carry go to tf2
-        return
-tf2:    shift right a[w]
-        c + 1 -> c[x]
-        if no carry go to tf2
-        return
 
 atn:    0 -> s4
         if c[m] = 0
@@ -132,11 +90,20 @@ atsm:   c -> a[w]                   // v < 1: the vector (1, v), units at digit 
         then go to at4
 at3:    shift right a[w]
         p + 1 -> p
-        if p = 3                    // |v| < 10^-3: the series (page 13)
+        if p = 3                    // |v| < 10^-3: the series (page 13), whose
+                                    // next term is below 10^-11 of it up to 2 10^-3
         then go to atser
         c + 1 -> c[x]
         if no carry go to at3
-at4:    0 -> c[w]
+at4:    if p # 2                    // |v| < 2 10^-3 too
+        then go to at4a
+        0 -> c[w]
+        p <- 10
+        load constant 2
+        if a >= c[w]
+        then go to at4a
+        go to atser
+at4a:   0 -> c[w]
         p <- 13
         load constant 1
         b exchange c[w]
@@ -225,6 +192,74 @@ vr7:    jsb arout0
         delayed select group 0
         delayed select rom 2
         go to fin
+
+// Arc cos of a v so near 1 that w = r 10^-m < 2 10^-3 (A: r, units at digit 12;
+// M2: -m in C[x]; data register 7: P = w^2 10^2m): arc sin w = w (1 + w^2 / 6) in
+// degrees as r F 10^-m, F = (180 / pi)(1 + w^2 / 6), all in fixed point, so that no
+// digit of w is lost (its ten digits rounded would cost up to three units).
+arsml:  a exchange c[w]
+        c -> data register 6        // r
+        0 -> c[w]                   // (180 / pi) / 6, units at digit 12
+        p <- 12
+        load constant 9
+        load constant 5
+        load constant 4
+        load constant 9
+        load constant 2
+        load constant 9
+        load constant 6
+        load constant 5
+        load constant 8
+        load constant 6
+        b exchange c[w]
+        data register 7 -> c        // times the first seven digits of P
+        p <- 7
+        jsb asmul
+        m2 -> c                     // 10^-2m: (180 / pi) w^2 / 6, units at digit 11
+as6:    shift right a[w]
+        shift right a[w]
+        c + 1 -> c[x]
+        if no carry go to as6
+        0 -> c[w]                   // + 180 / pi
+        p <- 12
+        load constant 5
+        load constant 7
+        load constant 2
+        load constant 9
+        load constant 5
+        load constant 7
+        load constant 7
+        load constant 9
+        load constant 5
+        load constant 1
+        load constant 3
+        load constant 0
+        load constant 8
+        a + c -> a[w]
+        data register 6 -> c
+        b exchange c[w]             // B: r
+        a exchange c[w]             // C: F, the multiplier
+        p <- 0
+        jsb asmul                   // r F / 100, units at digit 12
+        m2 -> c
+        c + 1 -> c[x]
+        c + 1 -> c[x]
+        0 -> c[s]
+        go to vr7
+// A = B times the digits of C from P to 13, each step shifted right.
+asmul:  0 -> a[w]
+as2:    c - 1 -> c[p]
+        if no carry go to as4
+as3:    if p = 13
+        then go to as5
+        p + 1 -> p
+        shift right a[w]
+        go to as2
+as4:    a + b -> a[w]
+        c - 1 -> c[p]
+        if no carry go to as4
+        go to as3
+as5:    return
 
 arout0: 0 -> s10
         0 -> s3
