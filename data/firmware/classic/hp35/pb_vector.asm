@@ -1,32 +1,29 @@
-// HP-35 firmware, page 11 (group 1): the arc tangent's vector turns.
+// HP-35 firmware, page 11 (group 1): the arc functions' vector turns.
 //
-// The vector (x, y) (B, A) is turned back by atan(10^-j) degrees, j = 0..5, as
-// often as y stays positive: (x + y 10^-j, y - x 10^-j). The angle turned is summed
-// in data register 9 (units at digit 12); what is left, y / x < 10^-5, is the
-// tangent of the rest (page 12).
+// The vector (x, y), x in C and y in A with units at digit 12 (its length at most
+// 1.5), is turned back by atan(10^-j) degrees, j = 0..5, as often as y stays at
+// least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
+// is exact in y and shifts only once. The angles turned are summed in data register
+// 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
+// From 5.7 degrees turned by level 1 on, level 5 is left to that division: its turns
+// would change the result by less than (10^-4)^3 / 3 radians, a hundredth of a unit.
 
         org $b00
-vlev:   0 -> c[w]                   // atan 10^-0 in degrees
+vlev:   0 -> s9                     // S9: level 5 left to the division
+        c -> data register 7
+        0 -> c[w]                   // atan 10^-0 in degrees
         p <- 13
         load constant 4
         load constant 5
-        c -> data register 6        // the level's angle
+        c -> data register 6
+        data register 7 -> c
         p <- 0
-av0:    0 -> c[w]
-        a + c -> c[w]
-        c exchange m2
-        b -> c[w]
-        if a >= c[w]
-        then go to av0r
-        go to av0e
-av0r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv0:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv0r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av0
-av0e:   jsb vsum
+        jsb vsum
+        c -> data register 7
         0 -> c[w]                   // atan 10^-1 in degrees
         p <- 12
         load constant 5
@@ -41,25 +38,20 @@ av0e:   jsb vsum
         load constant 7
         load constant 5
         c -> data register 6
+        data register 7 -> c
+        shift left a[w]
         p <- 0
-av1:    0 -> c[w]
-        a + c -> c[w]
-        shift right c[w]
-        c exchange m2
-        b -> c[w]
-        shift right c[w]
-        if a >= c[w]
-        then go to av1r
-        go to av1e
-av1r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv1:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv1r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av1
-av1e:   jsb vsum
-        0 -> c[w]                   // atan 10^-2 in degrees
+        jsb vsum
+        c -> data register 7
+        data register 9 -> c        // any angle yet: 5.7 degrees at least
+        if c[w] = 0
+        then go to tl2
+        1 -> s9
+tl2:    0 -> c[w]                   // atan 10^-2 in degrees
         p <- 11
         load constant 5
         load constant 7
@@ -74,26 +66,15 @@ av1e:   jsb vsum
         load constant 8
         load constant 3
         c -> data register 6
+        data register 7 -> c
+        shift left a[w]
         p <- 0
-av2:    0 -> c[w]
-        a + c -> c[w]
-        shift right c[w]
-        shift right c[w]
-        c exchange m2
-        b -> c[w]
-        shift right c[w]
-        shift right c[w]
-        if a >= c[w]
-        then go to av2r
-        go to av2e
-av2r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv2:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv2r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av2
-av2e:   jsb vsum
+        jsb vsum
+        c -> data register 7
         0 -> c[w]                   // atan 10^-3 in degrees
         p <- 10
         load constant 5
@@ -108,28 +89,15 @@ av2e:   jsb vsum
         load constant 1
         load constant 5
         c -> data register 6
+        data register 7 -> c
+        shift left a[w]
         p <- 0
-av3:    0 -> c[w]
-        a + c -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        c exchange m2
-        b -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        if a >= c[w]
-        then go to av3r
-        go to av3e
-av3r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv3:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv3r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av3
-av3e:   jsb vsum
+        jsb vsum
+        c -> data register 7
         0 -> c[w]                   // atan 10^-4 in degrees
         p <- 9
         load constant 5
@@ -143,30 +111,17 @@ av3e:   jsb vsum
         load constant 3
         load constant 2
         c -> data register 6
+        data register 7 -> c
+        shift left a[w]
         p <- 0
-av4:    0 -> c[w]
-        a + c -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        c exchange m2
-        b -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        if a >= c[w]
-        then go to av4r
-        go to av4e
-av4r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv4:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv4r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av4
-av4e:   jsb vsum
+        jsb vsum
+        if s9 = 1
+        then go to tvend
+        c -> data register 7
         0 -> c[w]                   // atan 10^-5 in degrees
         p <- 8
         load constant 5
@@ -179,54 +134,97 @@ av4e:   jsb vsum
         load constant 9
         load constant 5
         c -> data register 6
+        data register 7 -> c
+        shift left a[w]
         p <- 0
-av5:    0 -> c[w]
-        a + c -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        c exchange m2
-        b -> c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        if a >= c[w]
-        then go to av5r
-        go to av5e
-av5r:   a - c -> a[w]
-        m2 -> c
-        a exchange b[w]
+tv5:    a -> b[w]
+        a - c -> a[w]
+        if no carry go to tv5r
         a + c -> a[w]
-        a exchange b[w]
-        p + 1 -> p
-        go to av5
-av5e:   jsb vsum
-        delayed select rom 4
+        jsb vsum
+tvend:  delayed select rom 4
         go to vres
 
+// The turns: x += y' 10^-2j (y' before the turn, in B), counted in P.
+tv0r:   a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv0
+tv1r:   shift right b[w]
+        shift right b[w]
+        a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv1
+tv2r:   shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv2
+tv3r:   shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv3
+tv4r:   shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv4
+tv5r:   shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        shift right b[w]
+        a exchange c[w]
+        a + b -> a[w]
+        a exchange c[w]
+        p + 1 -> p
+        go to tv5
+
 // The level's angle (data register 6) as often as counted (P), into the sum in
-// data register 9; y and x kept in data registers 8 and 7, and back in A and B.
-vsum:   a exchange c[w]
-        c -> data register 8
-        b exchange c[w]
+// data register 9; y' and x kept in data registers 8 and 7, and back in A and C.
+vsum:   if p = 0
+        then go to vs2
         c -> data register 7
+        a exchange c[w]
+        c -> data register 8
         data register 6 -> c
         b exchange c[w]
         data register 9 -> c
         a exchange c[w]
-vs1:    if p = 0
-        then go to vs2
-        a + b -> a[w]
+vs1:    a + b -> a[w]
         p - 1 -> p
-        go to vs1
-vs2:    a exchange c[w]
+        if p # 0
+        then go to vs1
+        a exchange c[w]
         c -> data register 9
-        data register 7 -> c
-        b exchange c[w]
         data register 8 -> c
         a exchange c[w]
-        return
+        data register 7 -> c
+vs2:    return

@@ -72,7 +72,7 @@ atn:    0 -> s4
         0 -> a[w]
         if c[xs] # 0
         then go to atsm
-        p <- 12                     // v >= 1: the vector (10^-e, m)
+        p <- 11                     // v >= 1: the vector (10^-e, m) / 10
         a + 1 -> a[p]
 at1:    if c[x] = 0
         then go to at2
@@ -80,9 +80,11 @@ at1:    if c[x] = 0
         c - 1 -> c[x]
         go to at1
 at2:    a exchange c[w]
-        b exchange c[w]
+        shift right a[w]
         go to vect
-atsm:   c -> a[w]                   // v < 1: the vector (1, v), units at digit 13
+// v < 1: the vector (1, v). Below 2 10^-3 the series (page 13): its next term is
+// below 10^-11 of it there.
+atsm:   c -> a[w]
         0 -> a[x]
         p <- 0
         c + 1 -> c[x]
@@ -90,12 +92,11 @@ atsm:   c -> a[w]                   // v < 1: the vector (1, v), units at digit 
         then go to at4
 at3:    shift right a[w]
         p + 1 -> p
-        if p = 3                    // |v| < 10^-3: the series (page 13), whose
-                                    // next term is below 10^-11 of it up to 2 10^-3
+        if p = 3
         then go to atser
         c + 1 -> c[x]
         if no carry go to at3
-at4:    if p # 2                    // |v| < 2 10^-3 too
+at4:    if p # 2
         then go to at4a
         0 -> c[w]
         p <- 10
@@ -103,10 +104,10 @@ at4:    if p # 2                    // |v| < 2 10^-3 too
         if a >= c[w]
         then go to at4a
         go to atser
-at4a:   0 -> c[w]
-        p <- 13
+at4a:   shift right a[w]
+        0 -> c[w]
+        p <- 12
         load constant 1
-        b exchange c[w]
 vect:   delayed select rom 3
         go to vlev
 atser:  delayed select rom 5
@@ -117,26 +118,24 @@ arzer:  jsb arout0
         delayed select rom 2
         go to opend
 
-// The rest: its tangent q = y / x < 10^-5 as the angle, in degrees q 180 / pi.
-vres:   shift right b[w]
+// The rest: its tangent q = y' / x (y' = y 10^5, or y 10^4 with S9; A: y', C: x)
+// as the angle, q 10^-5 (180 / pi) degrees; nine digits of q count.
+vres:   b exchange c[w]             // B: x
+        0 -> c[w]                   // C: q, units at digit 12
+        p <- 11
         shift left a[w]
-        shift left a[w]
-        shift left a[w]
-        shift left a[w]
-        0 -> c[w]
-        p <- 7
+        go to vr1
+vr2:    c + 1 -> c[p]
 vr1:    a - b -> a[w]               // subtracted until it borrows, then added back
         if no carry go to vr2
         a + b -> a[w]
-        if p = 0
+        if p = 3
         then go to vr3
-        shift left a[w]
         p - 1 -> p
+        shift left a[w]
         go to vr1
-vr2:    c + 1 -> c[p]
-        go to vr1
-vr3:    c exchange m2
-        0 -> c[w]                   // 180 / pi, units at digit 11
+vr3:    b exchange c[w]             // B: q
+        0 -> c[w]                   // C: 180 / pi, units at digit 11, the multiplier
         p <- 12
         load constant 5
         load constant 7
@@ -148,16 +147,11 @@ vr3:    c exchange m2
         load constant 9
         load constant 5
         load constant 1
-        load constant 3
-        load constant 0
-        load constant 8
-        b exchange c[w]
-        m2 -> c
         0 -> a[w]
-        p <- 0
+        p <- 3
 vr4:    c - 1 -> c[p]               // counted down before the first addition and
         if no carry go to vr4a      // after each: three words an addition
-vr5:    if p = 7
+vr5:    if p = 12
         then go to vr6
         p + 1 -> p
         shift right a[w]
@@ -166,11 +160,13 @@ vr4a:   a + b -> a[w]
         c - 1 -> c[p]
         if no carry go to vr4a
         go to vr5
-vr6:    shift right a[w]
+vr6:    shift right a[w]            // q (180 / pi) / 10 to 10^-4 or 10^-5 of it
         shift right a[w]
         shift right a[w]
+        if s9 = 1
+        then go to vr6b
         shift right a[w]
-        data register 9 -> c
+vr6b:   data register 9 -> c
         a + c -> a[w]
         0 -> c[w]
         if s3 = 0
@@ -261,7 +257,8 @@ as4:    a + b -> a[w]
         go to as3
 as5:    return
 
-arout0: 0 -> s10
+arout0: 0 -> s9
+        0 -> s10
         0 -> s3
         0 -> s4
         return

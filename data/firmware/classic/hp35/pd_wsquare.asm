@@ -117,22 +117,18 @@ arser:  delayed select rom 4       // w (1 + w^2 / 6) in degrees (page 12)
 arv3:   c - 1 -> c[x]
         c - 1 -> c[x]
         c - 1 -> c[x]
-// The vector in fixed point with units at digit 13: arc sin (w, t), arc cos (t, w),
+// The vector (x, y) in C and A, units at digit 12: arc sin (w, t), arc cos (t, w),
 // arc cos of a negative v 90 + arc sin |v| from (w, t).
-arv:    shift left a[w]
-        if c[x] = 0
+arv:    if c[x] = 0
         then go to arv2
 arv1:   shift right a[w]
         c + 1 -> c[x]
         if no carry go to arv1
-arv2:   a -> b[w]                   // w
-        data register 8 -> c
-        a exchange c[w]
-        shift left a[w]             // t
+arv2:   data register 8 -> c        // t
         if s3 = 0
+        then go to arvs
+        if s10 = 0
         then go to arvec
-        if s10 = 1
-        then go to arvec
-        a exchange b[w]
+arvs:   a exchange c[w]
 arvec:  delayed select rom 3
         go to vlev
