@@ -5,12 +5,12 @@
 // least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
 // is exact in y and shifts only once. The angles turned are summed in data register
 // 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
-// From 5.7 degrees turned by level 1 on, level 5 is left to that division: its turns
-// would change the result by less than (10^-4)^3 / 3 radians, a hundredth of a unit.
+// For a result of 5.7 degrees or more (S9, set by the caller or here after level 1)
+// level 5 is left to that division: its turns would change the result by less than
+// (10^-4)^3 / 3 radians, a fiftieth of a unit.
 
         org $b00
-vlev:   0 -> s9                     // S9: level 5 left to the division
-        c -> data register 7
+vlev:   c -> data register 7
         0 -> c[w]                   // atan 10^-0 in degrees
         p <- 13
         load constant 4

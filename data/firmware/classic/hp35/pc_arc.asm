@@ -4,6 +4,7 @@
 
         org $c00
 arc:    0 -> s11
+        0 -> s9                     // S9: a result of 5.7 degrees or more (page 11)
         c -> data register 3        // v, shown again after an error
         0 -> c[w]
         c -> data register 9        // the angle turned
@@ -72,15 +73,16 @@ atn:    0 -> s4
         0 -> a[w]
         if c[xs] # 0
         then go to atsm
-        p <- 11                     // v >= 1: the vector (10^-e, m) / 10
+        p <- 11                     // v >= 1
         a + 1 -> a[p]
 at1:    if c[x] = 0
         then go to at2
         shift right a[w]
         c - 1 -> c[x]
         go to at1
-at2:    a exchange c[w]
-        shift right a[w]
+at2:    shift right c[w]            // turned from (m, 10^-e) / 10: 90 less the angle
+        1 -> s4
+        1 -> s9
         go to vect
 // v < 1: the vector (1, v). Below 2 10^-3 the series (page 13): its next term is
 // below 10^-11 of it there.
@@ -130,13 +132,13 @@ vr1:    a - b -> a[w]               // subtracted until it borrows, then added b
         if no carry go to vr2
         a + b -> a[w]
         if p = 3
-        then go to vr3
+        then go to vr2e
         p - 1 -> p
         shift left a[w]
         go to vr1
-vr3:    b exchange c[w]             // B: q
-        0 -> c[w]                   // C: 180 / pi, units at digit 11, the multiplier
-        p <- 12
+vr2e:   c exchange m2
+vr3:    0 -> c[w]                   // 180 / pi, units at digit 10, the multiplicand
+        p <- 11                     // (the partial sums stay below 10^13)
         load constant 5
         load constant 7
         load constant 2
@@ -147,11 +149,15 @@ vr3:    b exchange c[w]             // B: q
         load constant 9
         load constant 5
         load constant 1
+        load constant 3
+        load constant 1
+        b exchange c[w]
+        m2 -> c                     // q, the multiplier
         0 -> a[w]
         p <- 3
 vr4:    c - 1 -> c[p]               // counted down before the first addition and
         if no carry go to vr4a      // after each: three words an addition
-vr5:    if p = 12
+vr5:    if p = 11
         then go to vr6
         p + 1 -> p
         shift right a[w]
@@ -160,15 +166,22 @@ vr4a:   a + b -> a[w]
         c - 1 -> c[p]
         if no carry go to vr4a
         go to vr5
-vr6:    shift right a[w]            // q (180 / pi) / 10 to 10^-4 or 10^-5 of it
-        shift right a[w]
+vr6:    shift right a[w]            // q 180 / pi, units at digit 11, to 10^-4 or
+        shift right a[w]            // 10^-5 of it with units at digit 12
         shift right a[w]
         if s9 = 1
         then go to vr6b
         shift right a[w]
 vr6b:   data register 9 -> c
         a + c -> a[w]
-        0 -> c[w]
+        if s4 = 0
+        then go to vr6c
+        0 -> c[w]                   // 90 less the angle
+        p <- 13
+        load constant 9
+        a exchange c[w]
+        a - c -> a[w]
+vr6c:   0 -> c[w]
         if s3 = 0
         then go to vr6a
         if s10 = 0                  // arc cos: never negative

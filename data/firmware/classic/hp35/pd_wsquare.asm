@@ -117,18 +117,33 @@ arser:  delayed select rom 4       // w (1 + w^2 / 6) in degrees (page 12)
 arv3:   c - 1 -> c[x]
         c - 1 -> c[x]
         c - 1 -> c[x]
-// The vector (x, y) in C and A, units at digit 12: arc sin (w, t), arc cos (t, w),
-// arc cos of a negative v 90 + arc sin |v| from (w, t).
+// The vector (x, y) in C and A, units at digit 12, turned through at most 45
+// degrees: (w, t) or (t, w), whichever lies lower; S4 notes that the result is 90
+// less the angle: arc sin through (t, w), arc cos through (w, t). Arc cos of a
+// negative v is 90 more than arc sin |v|.
 arv:    if c[x] = 0
         then go to arv2
 arv1:   shift right a[w]
         c + 1 -> c[x]
         if no carry go to arv1
 arv2:   data register 8 -> c        // t
-        if s3 = 0
+        0 -> s4
+        if a >= c[w]
+        then go to arvw
+        1 -> s4                     // t > w: (t, w)
+        go to arvc
+arvw:   a exchange c[w]             // (w, t)
+arvc:   if s3 = 0
         then go to arvs
-        if s10 = 0
+        if s10 = 1
+        then go to arvn
+        if s4 = 1                   // arc cos, v >= 0: the other way round
+        then go to arvc0
+        1 -> s4
+        go to arvs
+arvc0:  0 -> s4
+arvs:   if s4 = 0
         then go to arvec
-arvs:   a exchange c[w]
+arvn:   1 -> s9                     // a result of 45 degrees or more
 arvec:  delayed select rom 3
         go to vlev
