@@ -54,18 +54,14 @@ arerr:  jsb arout0
         delayed select rom 2
         go to err
 
-// "fin" goes on here with S8: S1 the series of sin (page 14), else that of arc tan
-// and arc sin (page 13).
-arcont: if s1 = 1
-        then go to arcss
-        go to arcs
-arc4s:  1 -> s11                    // |v| < 2 10^-3: the series of arc sin (page 13),
-        delayed select rom 5        // whose next term is below 2 10^-12 of it there;
-        go to ats0                  // the turns lose digits on so small an angle
-arcs:   delayed select rom 5
-        go to atcont
-arcss:  delayed select rom 6
+// "fin" goes on here with S8 for the series of sin (page 14).
+arcont: delayed select rom 6
         go to sscont
+// |v| < 2 10^-3: arc sin v (S2 clear) or arc tan v (S2 set), in fixed point (page 13);
+// the turns lose digits on so small an angle.
+atser:  1 -> s2
+arc4s:  delayed select rom 5
+        go to usmv
 
 atn:    0 -> s4
         if c[m] = 0
@@ -112,8 +108,6 @@ at4a:   shift right a[w]
         load constant 1
 vect:   delayed select rom 3
         go to vlev
-atser:  delayed select rom 5
-        go to ats0
 arzer:  jsb arout0
         0 -> c[w]
         delayed select group 0
@@ -121,11 +115,15 @@ arzer:  jsb arout0
         go to opend
 
 // The rest: its tangent q = y' / x (y' = y 10^5, or y 10^4 with S9; A: y', C: x)
-// as the angle, q 10^-5 (180 / pi) degrees; nine digits of q count.
+// as the angle, q 10^-5 (180 / pi) degrees: nine digits of q, or eight with S9
+// (q / 10 then).
 vres:   b exchange c[w]             // B: x
         0 -> c[w]                   // C: q, units at digit 12
         p <- 11
-        shift left a[w]
+        if s9 = 0
+        then go to vr0
+        p <- 10
+vr0:    shift left a[w]
         go to vr1
 vr2:    c + 1 -> c[p]
 vr1:    a - b -> a[w]               // subtracted until it borrows, then added back
@@ -166,11 +164,11 @@ vr4a:   a + b -> a[w]
         c - 1 -> c[p]
         if no carry go to vr4a
         go to vr5
-vr6:    shift right a[w]            // q 180 / pi, units at digit 11, to 10^-4 or
-        shift right a[w]            // 10^-5 of it with units at digit 12
-        shift right a[w]
+vr6:    shift right a[w]            // q 180 / pi, units at digit 11, to 10^-5 of
+        shift right a[w]            // it with units at digit 12
         if s9 = 1
         then go to vr6b
+        shift right a[w]
         shift right a[w]
 vr6b:   data register 9 -> c
         a + c -> a[w]
@@ -201,74 +199,6 @@ vr7:    jsb arout0
         delayed select group 0
         delayed select rom 2
         go to fin
-
-// Arc cos of a v so near 1 that w = r 10^-m < 2 10^-3 (A: r, units at digit 12;
-// M2: -m in C[x]; data register 7: P = w^2 10^2m): arc sin w = w (1 + w^2 / 6) in
-// degrees as r F 10^-m, F = (180 / pi)(1 + w^2 / 6), all in fixed point, so that no
-// digit of w is lost (its ten digits rounded would cost up to three units).
-arsml:  a exchange c[w]
-        c -> data register 6        // r
-        0 -> c[w]                   // (180 / pi) / 6, units at digit 12
-        p <- 12
-        load constant 9
-        load constant 5
-        load constant 4
-        load constant 9
-        load constant 2
-        load constant 9
-        load constant 6
-        load constant 5
-        load constant 8
-        load constant 6
-        b exchange c[w]
-        data register 7 -> c        // times the first seven digits of P
-        p <- 7
-        jsb asmul
-        m2 -> c                     // 10^-2m: (180 / pi) w^2 / 6, units at digit 11
-as6:    shift right a[w]
-        shift right a[w]
-        c + 1 -> c[x]
-        if no carry go to as6
-        0 -> c[w]                   // + 180 / pi
-        p <- 12
-        load constant 5
-        load constant 7
-        load constant 2
-        load constant 9
-        load constant 5
-        load constant 7
-        load constant 7
-        load constant 9
-        load constant 5
-        load constant 1
-        load constant 3
-        load constant 0
-        load constant 8
-        a + c -> a[w]
-        data register 6 -> c
-        b exchange c[w]             // B: r
-        a exchange c[w]             // C: F, the multiplier
-        p <- 0
-        jsb asmul                   // r F / 100, units at digit 12
-        m2 -> c
-        c + 1 -> c[x]
-        c + 1 -> c[x]
-        0 -> c[s]
-        go to vr7
-// A = B times the digits of C from P to 13, each step shifted right.
-asmul:  0 -> a[w]
-as2:    c - 1 -> c[p]
-        if no carry go to as4
-as3:    if p = 13
-        then go to as5
-        p + 1 -> p
-        shift right a[w]
-        go to as2
-as4:    a + b -> a[w]
-        c - 1 -> c[p]
-        if no carry go to as4
-        go to as3
-as5:    return
 
 arout0: 0 -> s9
         0 -> s10

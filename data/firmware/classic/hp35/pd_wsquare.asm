@@ -4,9 +4,9 @@
 // one product, the multiplier the factor with the smaller digits (1 + t below one
 // half, 1 - t, scaled by 10^2m into 0.1 .. 10, above it). The root is taken digit
 // by digit from that product and is w 10^m. Arc cos of a v so near 1 that w is
-// below 2 10^-3 is arc sin w, from w in fixed point (page 12).
+// below 2 10^-3 is arc sin w, from w in fixed point.
 
-        org $d60
+        org $d62
 aroot:  c -> a[w]                   // C: |v| <= 1
         0 -> a[x]
         if c[xs] = 0
@@ -52,26 +52,14 @@ ar5:    c exchange m2               // M2: -m; C: 1 + t, the multiplicand
 arlo:   a -> b[w]                   // t <= 0.5: 1 - t the multiplicand, m = 0
         0 -> c[w]
         c exchange m2               // C: 1 + t, the multiplier
-arpr:   0 -> a[w]
-        p <- 0
-ar5a:   c - 1 -> c[p]               // (the partial sums stay below 100)
-        if no carry go to ar5c
-ar5b:   if p = 12
-        then go to arsq
-        p + 1 -> p
-        shift right a[w]
-        go to ar5a
-ar5c:   a + b -> a[w]
-        c - 1 -> c[p]
-        if no carry go to ar5c
-        go to ar5b
-// The root of A (below 20, units at digit 12): the remainder starts as half of it
-// and gives up r + (k + 1/2) u for the k-th try of the digit u; C holds the root
-// so far, the digit being tried and the half unit below it.
+arpr:   p <- 0                      // (the partial sums stay below 100)
+        jsb umul
+// The root of P (below 20, units at digit 12; A: P / 10): the remainder starts as
+// half of P and gives up r + (k + 1/2) u for the k-th try of the digit u; C holds
+// the root so far, the digit being tried and the half unit below it.
 arsq:   a exchange c[w]
-        c -> data register 7        // P, for arc cos near 1
+        c -> data register 7        // P / 10, for arc cos near 1
         a exchange c[w]
-        shift right a[w]
         a -> b[w]
         a + b -> a[w]
         a + b -> a[w]
@@ -112,8 +100,8 @@ sq4:    a exchange c[w]             // A: the root, rounded by the half unit lef
         load constant 2
         if a >= c[w]
         then go to arv3
-arser:  delayed select rom 4       // w (1 + w^2 / 6) in degrees (page 12)
-        go to arsml
+arser:  a exchange c[w]             // arc sin w
+        go to usml
 arv3:   c - 1 -> c[x]
         c - 1 -> c[x]
         c - 1 -> c[x]
