@@ -115,15 +115,26 @@ arzer:  jsb arout0
         go to opend
 
 // The rest: its tangent q = y' / x (y' = y 10^5, or y 10^4 with S9; A: y', C: x)
-// as the angle, q 10^-5 (180 / pi) degrees: nine digits of q, or eight with S9
-// (q / 10 then).
+// as the angle, q 10^-5 (180 / pi) degrees: nine digits of q, eight with S9 (q / 10
+// then), seven for a result of 10 degrees or more (S2; q / 100).
 vres:   b exchange c[w]             // B: x
-        0 -> c[w]                   // C: q, units at digit 12
         p <- 11
         if s9 = 0
         then go to vr0
         p <- 10
-vr0:    shift left a[w]
+        if s4 = 1                   // 90 less the angle
+        then go to vr10
+        data register 9 -> c
+        if c[s] # 0                 // 10 degrees turned
+        then go to vr10
+        if s3 = 0
+        then go to vr0
+        if s10 = 0
+        then go to vr0
+vr10:   1 -> s2                     // (arc cos of a negative v: 90 more)
+        p <- 9
+vr0:    0 -> c[w]                   // C: q, units at digit 12
+        shift left a[w]
         go to vr1
 vr2:    c + 1 -> c[p]
 vr1:    a - b -> a[w]               // subtracted until it borrows, then added back
@@ -165,7 +176,9 @@ vr4a:   a + b -> a[w]
         if no carry go to vr4a
         go to vr5
 vr6:    shift right a[w]            // q 180 / pi, units at digit 11, to 10^-5 of
-        shift right a[w]            // it with units at digit 12
+        if s2 = 1                   // it with units at digit 12
+        then go to vr6b
+        shift right a[w]
         if s9 = 1
         then go to vr6b
         shift right a[w]
@@ -200,7 +213,8 @@ vr7:    jsb arout0
         delayed select rom 2
         go to fin
 
-arout0: 0 -> s9
+arout0: 0 -> s2
+        0 -> s9
         0 -> s10
         0 -> s3
         0 -> s4

@@ -77,11 +77,8 @@ sq2:    a - c -> a[w]
         if p = 1
         then go to sq4
         shift left a[w]
-        p - 1 -> p
-        load constant 0
-        load constant 5
-        p + 1 -> p
-        p + 1 -> p
+        p - 1 -> p                  // the half unit one digit down
+        shift right c[wp]
         go to sq2
 sq4:    a exchange c[w]             // A: the root, rounded by the half unit left
         m2 -> c                     // C[x]: -m
