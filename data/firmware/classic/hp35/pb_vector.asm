@@ -5,7 +5,7 @@
 // least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
 // is exact in y and shifts only once. The angles turned are summed in data register
 // 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
-// For a result of 5.7 degrees or more (S9, set by the caller or here after level 1)
+// For a result of a degree or more (S9, set by the caller or here after level 2)
 // level 5 is left to that division: its turns would change the result by less than
 // (10^-4)^3 / 3 radians, a fiftieth of a unit.
 
@@ -47,11 +47,7 @@ tv1:    a -> b[w]
         a + c -> a[w]
         jsb vsum
         c -> data register 7
-        data register 9 -> c        // any angle yet: 5.7 degrees at least
-        if c[w] = 0
-        then go to tl2
-        1 -> s9
-tl2:    0 -> c[w]                   // atan 10^-2 in degrees
+        0 -> c[w]                   // atan 10^-2 in degrees
         p <- 11
         load constant 5
         load constant 7
@@ -75,7 +71,14 @@ tv2:    a -> b[w]
         a + c -> a[w]
         jsb vsum
         c -> data register 7
-        0 -> c[w]                   // atan 10^-3 in degrees
+        data register 9 -> c        // a degree turned by level 2
+        if c[s] # 0
+        then go to tl3s
+        p <- 12
+        if c[p] = 0
+        then go to tl3
+tl3s:   1 -> s9
+tl3:    0 -> c[w]                   // atan 10^-3 in degrees
         p <- 10
         load constant 5
         load constant 7

@@ -1,10 +1,13 @@
 // HP-35 firmware, page 12 (group 1): the arc functions, in degrees.
-// arc tan v turns the vector (1, v) back to the x axis (page 11), arc sin v the
-// vector (w, v) and arc cos v the vector (v, w), w = sqrt(1 - v^2).
+// Arc tan v turns the vector (1, v), or (v, 1) for |v| >= 1, back to the x axis
+// (page 11); arc sin and arc cos turn (w, |v|) or (|v|, w), w = sqrt(1 - v^2) (page
+// 13), whichever lies within 45 degrees, and take 90 less the angle where that is
+// the result. Below 2 10^-3 (and for arc cos, w below it) page 13 has them in fixed
+// point without turns.
 
         org $c00
 arc:    0 -> s11
-        0 -> s9                     // S9: a result of 5.7 degrees or more (page 11)
+        0 -> s9                     // S9: a result of a degree or more (page 11)
         c -> data register 3        // v, shown again after an error
         0 -> c[w]
         c -> data register 9        // the angle turned

@@ -1,10 +1,10 @@
-// HP-35 firmware, page 13 (group 1), after the series: w = sqrt(1 - v^2) of arc sin
-// and arc cos, in fixed point all through, and the vector for the turns of page 11.
-// t = |v| with units at digit 12: 1 - t is exact there, so w^2 = (1 - t)(1 + t) is
-// one product, the multiplier the factor with the smaller digits (1 + t below one
-// half, 1 - t, scaled by 10^2m into 0.1 .. 10, above it). The root is taken digit
-// by digit from that product and is w 10^m. Arc cos of a v so near 1 that w is
-// below 2 10^-3 is arc sin w, from w in fixed point.
+// HP-35 firmware, page 13 (group 1), after the small angles: w = sqrt(1 - v^2) of
+// arc sin and arc cos, in fixed point all through, and the vector for the turns of
+// page 11. t = |v| with units at digit 12: 1 - t is exact there, so w^2 =
+// (1 - t)(1 + t) is one product; the multiplier is 1 + t up to one half, above it
+// 1 - t scaled by 10^2m into 0.1 .. 10 (few digits when t is near 1). The root is
+// taken digit by digit from that product and is w 10^m. Arc cos of a v so near 1
+// that w is below 2 10^-3 is arc sin w, from w in fixed point.
 
         org $d62
 aroot:  c -> a[w]                   // C: |v| <= 1
