@@ -1,15 +1,45 @@
 // HP-35 firmware, page 11 (group 1): the arc functions' vector turns.
 //
 // The vector (x, y), x in C and y in A with units at digit 12 (its length at most
-// 1.5), is turned back by atan(10^-j) degrees, j = 0..5, as often as y stays at
+// 1.5), is turned back by atan(10^-j) degrees, j = 0..4, as often as y stays at
 // least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
 // is exact in y and shifts only once. The angles turned are summed in data register
 // 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
-// For a result of a degree or more (S9, set by the caller or here after level 2)
-// level 5 is left to that division: its turns would change the result by less than
+// The results here are a degree or more (page 13 has the smaller ones), so level 5
+// is left to that division: its turns would change the result by less than
 // (10^-4)^3 / 3 radians, a fiftieth of a unit.
 
         org $b00
+// Arc sin and arc cos (page 13: A the root r, C[x] -m, w = r 10^-m; data register
+// 8: t): the vector (x, y) in C and A, units at digit 12, turned through at most 45
+// degrees: (w, t) or (t, w), whichever lies lower; S4 notes that the result is 90
+// less the angle: arc sin through (t, w), arc cos through (w, t). Arc cos of a
+// negative v is 90 more than arc sin |v|.
+vsel:   if c[x] = 0
+        then go to arv2
+arv1:   shift right a[w]
+        c + 1 -> c[x]
+        if no carry go to arv1
+arv2:   data register 8 -> c        // t
+        0 -> s4
+        if a >= c[w]
+        then go to arvw
+        1 -> s4                     // t > w: (t, w)
+        go to arvc
+arvw:   a exchange c[w]             // (w, t)
+arvc:   if s3 = 0
+        then go to arvs
+        if s10 = 1
+        then go to arvn
+        if s4 = 1                   // arc cos, v >= 0: the other way round
+        then go to arvc0
+        1 -> s4
+        go to arvs
+arvc0:  0 -> s4
+arvs:   if s4 = 0
+        then go to vlev
+arvn:   1 -> s2                     // a result of 45 degrees or more
+
 vlev:   c -> data register 7
         0 -> c[w]                   // atan 10^-0 in degrees
         p <- 13
@@ -71,14 +101,7 @@ tv2:    a -> b[w]
         a + c -> a[w]
         jsb vsum
         c -> data register 7
-        data register 9 -> c        // a degree turned by level 2
-        if c[s] # 0
-        then go to tl3s
-        p <- 12
-        if c[p] = 0
-        then go to tl3
-tl3s:   1 -> s9
-tl3:    0 -> c[w]                   // atan 10^-3 in degrees
+        0 -> c[w]                   // atan 10^-3 in degrees
         p <- 10
         load constant 5
         load constant 7
@@ -120,29 +143,6 @@ tv3:    a -> b[w]
 tv4:    a -> b[w]
         a - c -> a[w]
         if no carry go to tv4r
-        a + c -> a[w]
-        jsb vsum
-        if s9 = 1
-        then go to tvend
-        c -> data register 7
-        0 -> c[w]                   // atan 10^-5 in degrees
-        p <- 8
-        load constant 5
-        load constant 7
-        load constant 2
-        load constant 9
-        load constant 5
-        load constant 7
-        load constant 7
-        load constant 9
-        load constant 5
-        c -> data register 6
-        data register 7 -> c
-        shift left a[w]
-        p <- 0
-tv5:    a -> b[w]
-        a - c -> a[w]
-        if no carry go to tv5r
         a + c -> a[w]
         jsb vsum
 tvend:  delayed select rom 4
@@ -194,22 +194,6 @@ tv4r:   shift right b[w]
         a exchange c[w]
         p + 1 -> p
         go to tv4
-tv5r:   shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        shift right b[w]
-        a exchange c[w]
-        a + b -> a[w]
-        a exchange c[w]
-        p + 1 -> p
-        go to tv5
-
 // The level's angle (data register 6) as often as counted (P), into the sum in
 // data register 9; y' and x kept in data registers 8 and 7, and back in A and C.
 vsum:   if p = 0

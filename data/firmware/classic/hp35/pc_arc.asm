@@ -2,12 +2,11 @@
 // Arc tan v turns the vector (1, v), or (v, 1) for |v| >= 1, back to the x axis
 // (page 11); arc sin and arc cos turn (w, |v|) or (|v|, w), w = sqrt(1 - v^2) (page
 // 13), whichever lies within 45 degrees, and take 90 less the angle where that is
-// the result. Below 2 10^-3 (and for arc cos, w below it) page 13 has them in fixed
+// the result. Below 0.0175 (and for arc cos, w below it) page 13 has them in fixed
 // point without turns.
 
         org $c00
 arc:    0 -> s11
-        0 -> s9                     // S9: a result of a degree or more (page 11)
         c -> data register 3        // v, shown again after an error
         0 -> c[w]
         c -> data register 9        // the angle turned
@@ -35,17 +34,22 @@ as0:    if s3 = 1
         then go to as1
         if c[m] = 0                 // arc sin 0
         then go to arzer
-        c + 1 -> c[x]
-        c + 1 -> c[x]
+        c + 1 -> c[x]               // |v| < 0.0175?
         c + 1 -> c[x]
         if c[xs] # 0
         then go to arc4s
         if c[x] # 0
         then go to as1r
+        0 -> a[w]
+        a + c -> a[w]
+        0 -> c[w]
         p <- 12
-        c - 1 -> c[p]
-        if c[p] = 0
-        then go to arc4s
+        load constant 1
+        load constant 7
+        load constant 5
+        if a >= c[w]
+        then go to as1r
+        go to arc4s
 as1r:   data register 3 -> c
         0 -> c[s]
 // w = sqrt(1 - v^2) and the vector (page 13), then the turns (page 11).
@@ -60,7 +64,7 @@ arerr:  jsb arout0
 // "fin" goes on here with S8 for the series of sin (page 14).
 arcont: delayed select rom 6
         go to sscont
-// |v| < 2 10^-3: arc sin v (S2 clear) or arc tan v (S2 set), in fixed point (page 13);
+// |v| < 0.0175: arc sin v (S2 clear) or arc tan v (S2 set), in fixed point (page 13);
 // the turns lose digits on so small an angle.
 atser:  1 -> s2
 arc4s:  delayed select rom 5
@@ -81,10 +85,9 @@ at1:    if c[x] = 0
         go to at1
 at2:    shift right c[w]            // turned from (m, 10^-e) / 10: 90 less the angle
         1 -> s4
-        1 -> s9
+        1 -> s2
         go to vect
-// v < 1: the vector (1, v). Below 2 10^-3 the series (page 13): its next term is
-// below 10^-11 of it there.
+// v < 1: the vector (1, v); below 0.0175 page 13 has it in fixed point.
 atsm:   c -> a[w]
         0 -> a[x]
         p <- 0
@@ -93,15 +96,17 @@ atsm:   c -> a[w]
         then go to at4
 at3:    shift right a[w]
         p + 1 -> p
-        if p = 3
+        if p = 2
         then go to atser
         c + 1 -> c[x]
         if no carry go to at3
-at4:    if p # 2
+at4:    if p # 1
         then go to at4a
         0 -> c[w]
-        p <- 10
-        load constant 2
+        p <- 11
+        load constant 1
+        load constant 7
+        load constant 5
         if a >= c[w]
         then go to at4a
         go to atser
@@ -117,24 +122,17 @@ arzer:  jsb arout0
         delayed select rom 2
         go to opend
 
-// The rest: its tangent q = y' / x (y' = y 10^5, or y 10^4 with S9; A: y', C: x)
-// as the angle, q 10^-5 (180 / pi) degrees: nine digits of q, eight with S9 (q / 10
-// then), seven for a result of 10 degrees or more (S2; q / 100).
+// The rest: its tangent q = y' / x (y' = y 10^4; A: y', C: x) as the angle,
+// q 10^-4 (180 / pi) degrees: eight digits of q (q / 10 in C), seven for a result
+// of 10 degrees or more (S2, set here or by the caller; q / 100 in C).
 vres:   b exchange c[w]             // B: x
-        p <- 11
-        if s9 = 0
-        then go to vr0
         p <- 10
-        if s4 = 1                   // 90 less the angle
+        if s2 = 1
         then go to vr10
         data register 9 -> c
-        if c[s] # 0                 // 10 degrees turned
-        then go to vr10
-        if s3 = 0
+        if c[s] = 0                 // 10 degrees turned
         then go to vr0
-        if s10 = 0
-        then go to vr0
-vr10:   1 -> s2                     // (arc cos of a negative v: 90 more)
+vr10:   1 -> s2
         p <- 9
 vr0:    0 -> c[w]                   // C: q, units at digit 12
         shift left a[w]
@@ -178,13 +176,9 @@ vr4a:   a + b -> a[w]
         c - 1 -> c[p]
         if no carry go to vr4a
         go to vr5
-vr6:    shift right a[w]            // q 180 / pi, units at digit 11, to 10^-5 of
-        if s2 = 1                   // it with units at digit 12
+vr6:    shift right a[w]            // q 180 / pi 10^-4, units at digit 12
+        if s2 = 1
         then go to vr6b
-        shift right a[w]
-        if s9 = 1
-        then go to vr6b
-        shift right a[w]
         shift right a[w]
 vr6b:   data register 9 -> c
         a + c -> a[w]
@@ -217,7 +211,6 @@ vr7:    jsb arout0
         go to fin
 
 arout0: 0 -> s2
-        0 -> s9
         0 -> s10
         0 -> s3
         0 -> s4

@@ -4,9 +4,9 @@
 // (1 - t)(1 + t) is one product; the multiplier is 1 + t up to one half, above it
 // 1 - t scaled by 10^2m into 0.1 .. 10 (few digits when t is near 1). The root is
 // taken digit by digit from that product and is w 10^m. Arc cos of a v so near 1
-// that w is below 2 10^-3 is arc sin w, from w in fixed point.
+// that w is below 0.0175 is arc sin w, from w in fixed point.
 
-        org $d62
+        org $d87
 aroot:  c -> a[w]                   // C: |v| <= 1
         0 -> a[x]
         if c[xs] = 0
@@ -86,49 +86,21 @@ sq4:    a exchange c[w]             // A: the root, rounded by the half unit lef
         then go to arv
         if s10 = 1
         then go to arv
-        c + 1 -> c[x]               // arc cos, v > 0: is w below 2 10^-3?
-        c + 1 -> c[x]
+        c + 1 -> c[x]               // arc cos, v > 0: is w below 0.0175?
         c + 1 -> c[x]
         if c[xs] # 0
         then go to arser
         if c[x] # 0
         then go to arv3
         p <- 12
-        load constant 2
+        load constant 1
+        load constant 7
+        load constant 5
         if a >= c[w]
         then go to arv3
 arser:  a exchange c[w]             // arc sin w
         go to usml
 arv3:   c - 1 -> c[x]
         c - 1 -> c[x]
-        c - 1 -> c[x]
-// The vector (x, y) in C and A, units at digit 12, turned through at most 45
-// degrees: (w, t) or (t, w), whichever lies lower; S4 notes that the result is 90
-// less the angle: arc sin through (t, w), arc cos through (w, t). Arc cos of a
-// negative v is 90 more than arc sin |v|.
-arv:    if c[x] = 0
-        then go to arv2
-arv1:   shift right a[w]
-        c + 1 -> c[x]
-        if no carry go to arv1
-arv2:   data register 8 -> c        // t
-        0 -> s4
-        if a >= c[w]
-        then go to arvw
-        1 -> s4                     // t > w: (t, w)
-        go to arvc
-arvw:   a exchange c[w]             // (w, t)
-arvc:   if s3 = 0
-        then go to arvs
-        if s10 = 1
-        then go to arvn
-        if s4 = 1                   // arc cos, v >= 0: the other way round
-        then go to arvc0
-        1 -> s4
-        go to arvs
-arvc0:  0 -> s4
-arvs:   if s4 = 0
-        then go to arvec
-arvn:   1 -> s9                     // a result of 45 degrees or more
-arvec:  delayed select rom 3
-        go to vlev
+arv:    delayed select rom 3        // the vector (page 11)
+        go to vsel
