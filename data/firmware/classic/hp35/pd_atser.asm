@@ -13,6 +13,10 @@ usmv:   data register 3 -> c
         c -> a[w]
         0 -> a[s]
         0 -> a[x]
+        p <- 1                      // below 10^-9 u^2 does not count
+        c + 1 -> c[p]
+        if c[p] # 0
+        then go to ustiny
         a -> b[w]
         a exchange c[w]             // B and C: r
         p <- 3
@@ -84,7 +88,7 @@ us2:    shift right a[w]            // at digit 11
         c + 1 -> c[x]
         if no carry go to us2
         shift left a[w]
-        0 -> c[w]                   // 180 / pi
+usk:    0 -> c[w]                   // 180 / pi
         p <- 12
         load constant 5
         load constant 7
@@ -124,6 +128,13 @@ us5:    jsb arout1
         delayed select group 0
         delayed select rom 2
         go to fin
+
+ustiny: a exchange c[w]
+        c -> data register 6        // r
+        0 -> c[w]
+        c -> data register 5
+        0 -> a[w]
+        go to usk
 
 // A = B times the digits of C from P to 13, shifted right after each but the last:
 // B C / 10 when C has its units at digit 12.

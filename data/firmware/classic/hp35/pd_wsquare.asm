@@ -6,7 +6,7 @@
 // taken digit by digit from that product and is w 10^m. Arc cos of a v so near 1
 // that w is below 0.0175 is arc sin w, from w in fixed point.
 
-        org $d87
+        org $d91
 aroot:  c -> a[w]                   // C: |v| <= 1
         0 -> a[x]
         if c[xs] = 0
