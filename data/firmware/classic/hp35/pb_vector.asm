@@ -1,8 +1,8 @@
 // HP-35 firmware, page 11 (group 1): the arc functions' vector turns.
 //
 // The vector (x, y), x in C and y in A with units at digit 12 (its length at most
-// 1.5), is turned back by atan(10^-j) degrees, j = 0..4, as often as y stays at
-// least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
+// 1.5) and within 45 degrees, is turned back by atan(10^-j) degrees, j = 1..4, as
+// often as y stays at least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
 // is exact in y and shifts only once. The angles turned are summed in data register
 // 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
 // The results here are a degree or more (page 13 has the smaller ones), so level 5
@@ -41,19 +41,6 @@ arvs:   if s4 = 0
 arvn:   1 -> s2                     // a result of 45 degrees or more
 
 vlev:   c -> data register 7
-        0 -> c[w]                   // atan 10^-0 in degrees
-        p <- 13
-        load constant 4
-        load constant 5
-        c -> data register 6
-        data register 7 -> c
-        p <- 0
-tv0:    a -> b[w]
-        a - c -> a[w]
-        if no carry go to tv0r
-        a + c -> a[w]
-        jsb vsum
-        c -> data register 7
         0 -> c[w]                   // atan 10^-1 in degrees
         p <- 12
         load constant 5
@@ -76,7 +63,6 @@ tv1:    a -> b[w]
         if no carry go to tv1r
         a + c -> a[w]
         jsb vsum
-        c -> data register 7
         0 -> c[w]                   // atan 10^-2 in degrees
         p <- 11
         load constant 5
@@ -100,7 +86,6 @@ tv2:    a -> b[w]
         if no carry go to tv2r
         a + c -> a[w]
         jsb vsum
-        c -> data register 7
         0 -> c[w]                   // atan 10^-3 in degrees
         p <- 10
         load constant 5
@@ -123,7 +108,6 @@ tv3:    a -> b[w]
         if no carry go to tv3r
         a + c -> a[w]
         jsb vsum
-        c -> data register 7
         0 -> c[w]                   // atan 10^-4 in degrees
         p <- 9
         load constant 5
@@ -145,15 +129,11 @@ tv4:    a -> b[w]
         if no carry go to tv4r
         a + c -> a[w]
         jsb vsum
-tvend:  delayed select rom 4
+        data register 7 -> c
+        delayed select rom 4
         go to vres
 
 // The turns: x += y' 10^-2j (y' before the turn, in B), counted in P.
-tv0r:   a exchange c[w]
-        a + b -> a[w]
-        a exchange c[w]
-        p + 1 -> p
-        go to tv0
 tv1r:   shift right b[w]
         shift right b[w]
         a exchange c[w]
@@ -195,10 +175,11 @@ tv4r:   shift right b[w]
         p + 1 -> p
         go to tv4
 // The level's angle (data register 6) as often as counted (P), into the sum in
-// data register 9; y' and x kept in data registers 8 and 7, and back in A and C.
-vsum:   if p = 0
+// data register 9; y' kept in data register 8 and back in A, x left in data
+// register 7 (C is not kept).
+vsum:   c -> data register 7
+        if p = 0
         then go to vs2
-        c -> data register 7
         a exchange c[w]
         c -> data register 8
         data register 6 -> c
@@ -213,5 +194,4 @@ vs1:    a + b -> a[w]
         c -> data register 9
         data register 8 -> c
         a exchange c[w]
-        data register 7 -> c
 vs2:    return

@@ -52,7 +52,8 @@ ar5:    c exchange m2               // M2: -m; C: 1 + t, the multiplicand
 arlo:   a -> b[w]                   // t <= 0.5: 1 - t the multiplicand, m = 0
         0 -> c[w]
         c exchange m2               // C: 1 + t, the multiplier
-arpr:   p <- 0                      // (the partial sums stay below 100)
+arpr:   p <- 1                      // (digit 0 is zero but for the tiny t of arc
+                                    // cos; the partial sums stay below 100)
         jsb umul
 // The root of P (below 20, units at digit 12; A: P / 10): the remainder starts as
 // half of P and gives up r + (k + 1/2) u for the k-th try of the digit u; C holds
