@@ -146,28 +146,21 @@ vr1:    a - b -> a[w]               // subtracted until it borrows, then added b
         p - 1 -> p
         shift left a[w]
         go to vr1
-vr2e:   c exchange m2
-vr3:    0 -> c[w]                   // 180 / pi, units at digit 10, the multiplicand
-        p <- 11                     // (the partial sums stay below 10^13)
-        load constant 5
+vr2e:   b exchange c[w]             // B: q
+        0 -> c[w]                   // C: 180 / pi to seven digits (units at digit
+        p <- 12                     // 11), the multiplier: the same additions for
+        load constant 5             // every q
         load constant 7
         load constant 2
         load constant 9
         load constant 5
         load constant 7
-        load constant 7
-        load constant 9
-        load constant 5
-        load constant 1
-        load constant 3
-        load constant 1
-        b exchange c[w]
-        m2 -> c                     // q, the multiplier
+        load constant 8
         0 -> a[w]
-        p <- 3
+        p <- 6
 vr4:    c - 1 -> c[p]               // counted down before the first addition and
         if no carry go to vr4a      // after each: three words an addition
-vr5:    if p = 11
+vr5:    if p = 12
         then go to vr6
         p + 1 -> p
         shift right a[w]
