@@ -2,12 +2,12 @@
 //
 // The vector (x, y), x in C and y in A with units at digit 12 (its length at most
 // 1.5) and within 45 degrees, is turned back by atan(10^-j) degrees, j = 1..4, as
-// often as y stays at least 10^-j x. y is kept as y' = y 10^j, so that a turn, (x + y' 10^-2j, y' - x),
-// is exact in y and shifts only once. The angles turned are summed in data register
-// 9 (units at digit 12); what is left, y' / x, is the tangent of the rest (page 12).
-// The results here are a degree or more (page 13 has the smaller ones), so level 5
-// is left to that division: its turns would change the result by less than
-// (10^-4)^3 / 3 radians, a fiftieth of a unit.
+// often as y stays at least 10^-j x. y is kept as y' = y 10^j, so that a turn,
+// (x + y' 10^-2j, y' - x), is exact in y and shifts only once. The angles turned
+// are summed in data register 9 (units at digit 12); what is left, y' / x, is the
+// tangent of the rest (page 12). The results here are a degree or more (page 13
+// has the smaller ones), so the turns stop at level 4: those of a level 5 would
+// change the result by less than (10^-4)^3 / 3 radians, a fiftieth of a unit.
 
         org $b00
 // Arc sin and arc cos (page 13: A the root r, C[x] -m, w = r 10^-m; data register
@@ -174,6 +174,7 @@ tv4r:   shift right b[w]
         a exchange c[w]
         p + 1 -> p
         go to tv4
+
 // The level's angle (data register 6) as often as counted (P), into the sum in
 // data register 9; y' kept in data register 8 and back in A, x left in data
 // register 7 (C is not kept).

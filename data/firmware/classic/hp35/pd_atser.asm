@@ -2,8 +2,8 @@
 // fixed point. Below 0.0175 (a degree), arc sin u = u (1 + u^2 / 6 + 3 u^4 / 40)
 // and arc tan u = u (1 - u^2 / 3 + u^4 / 5) (the next terms are below 5 10^-12 of
 // them); in degrees u (180 / pi) F. u = r 10^-m: r in C with units at digit 12,
-// -m in C[x] of M2, P = r^2 / 10 in data register 7; S2 for arc tan. No digit of u
-// is rounded away before the last step.
+// -m in C[x] of M2, P / 10 in data register 7 (P = r^2); S2 for arc tan. No digit
+// of u is rounded away before the last step.
 
         org $d00
 // Arc sin v (S2 clear) or arc tan v (S2 set), |v| < 0.0175: r the mantissa of v.
@@ -20,7 +20,7 @@ usmv:   data register 3 -> c
         a -> b[w]
         a exchange c[w]             // B and C: r
         p <- 3
-        jsb umul                    // P = r^2 / 10
+        jsb umul                    // P / 10
         a exchange c[w]
         c -> data register 7
         b -> c[w]
