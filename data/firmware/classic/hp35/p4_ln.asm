@@ -1,223 +1,224 @@
-// HP-35 firmware, page 4: natural logarithm.
+// HP-35 firmware, page 4: natural logarithm, the digit-by-digit part.
 //
-// x = m * 10^e. ln m by pseudo-division: m = Y * r with Y the product of factors
-// (1 + 10^-j), j = 0..5, taken while they fit (q_j of each), and r < 1 + 10^-5;
-// ln m = sum q_j ln(1 + 10^-j) + 2 (m - Y) / (m + Y). Fixed point, units at digit
-// 12. Then ln x = ln m + e ln 10. With S6 set the result goes on to a function.
+// x = m 10^e, m' = m / 10. Both ways multiply Y by factors (1 + 10^-j), j = 0..5,
+// while they fit (q_j of each; 1 + 10^0 is 2) and keep the rest D scaled, R = D 10^j,
+// so a small result keeps all its digits:
+//   x >= 1: Y from 0.1 up to m', D = m' - Y; ln m = sum q_j ln(1 + 10^-j) + ln(m'/Y);
+//   x < 1:  Y from m' up to 1,  D = 1 - Y;   ln m' = -(the same sum + ln(1/Y)).
+// Each level takes the factor while D >= Y 10^-j, that is while R >= Y; both the
+// rest's logarithm is t = D / (Y + D/2), a quotient. Then
+// ln x = sum + t + n ln 10, n = e (x >= 1) or -e - 1 (x < 1, the sign then minus),
+// so near x = 1 nothing cancels. With S6 set the result goes on to a function.
 
         org $400
 ln:     if c[s] # 0
         then go to lnerr
         if c[m] = 0
         then go to lnerr
-        c -> data register 2        // x, for its exponent
-        0 -> c[s]
-        0 -> c[x]
-        c -> a[w]
-        a -> b[w]                   // B: m
-        p <- 12
-        a - 1 -> a[p]               // A: D = m - Y, Y = 1; A[13] counts q
+        0 -> s10                    // S10: x < 1, the result is negative
+        c -> a[w]                   // A: x
+        0 -> c[m]
+        if c[xs] = 0
+        then go to lnpos
+        1 -> s10
+        0 - c -> c[x]               // n = -e - 1
+        c - 1 -> c[x]
+lnpos:  c -> data register 2        // n
+        if c[x] = 0
+        then go to lnn0
+        0 -> c[w]                   // n > 0: a mark that keeps the sum in units (digit
+        p <- 13                     // 13, at digit 7 after the six levels)
+        load constant 1
+        go to lnn1
+lnn0:   0 -> c[w]
+lnn1:   c exchange m2               // M2: the counts q_j, the newest at digit 13
+        0 -> a[s]
+        0 -> a[x]
+        shift right a[w]            // A: m'
         0 -> c[w]
-        c exchange m2               // M2: the counts q_j, the newest at digit 13
+        if s10 = 1
+        then go to lnlow
+        p <- 11
+        load constant 1             // C: Y = 0.1
+        a - c -> a[w]               // A: R = m' - 0.1
+        go to lnlv
+lnlow:  a + c -> c[w]               // C: Y = m'
+        0 -> a[w]
         p <- 12
-// Each level takes the factor while Y (1 + 10^-j) <= m, that is while
-// D >= Y 10^-j; the shifts of Y are written out.
-ln0:    b -> c[w]                   // level 0: 1 + 10^-0
-        a - c -> c[wp]
-        0 - c -> c[wp]              // C: Y
-        if a >= c[wp]
-        then go to ln0t
+        a + 1 -> a[p]
+        a - c -> a[w]               // A: R = 1 - m'
+// The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
+lnlv:   p <- 12
+lv0:    if a >= c[wp]
+        then go to tk0
         jsb lnlev
-ln1:    b -> c[w]                   // level 1: 1 + 10^-1
-        a - c -> c[wp]
-        0 - c -> c[wp]
-        shift right c[wp]
-        if a >= c[wp]
-        then go to ln1t
+lv1:    if a >= c[wp]
+        then go to tk1
         jsb lnlev
-ln2:    b -> c[w]                   // level 2: 1 + 10^-2
-        a - c -> c[wp]
-        0 - c -> c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        if a >= c[wp]
-        then go to ln2t
+lv2:    if a >= c[wp]
+        then go to tk2
         jsb lnlev
-ln3:    b -> c[w]                   // level 3: 1 + 10^-3
-        a - c -> c[wp]
-        0 - c -> c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        if a >= c[wp]
-        then go to ln3t
+lv3:    if a >= c[wp]
+        then go to tk3
         jsb lnlev
-ln4:    b -> c[w]                   // level 4: 1 + 10^-4
-        a - c -> c[wp]
-        0 - c -> c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        if a >= c[wp]
-        then go to ln4t
+lv4:    if a >= c[wp]
+        then go to tk4
         jsb lnlev
-ln5:    b -> c[w]                   // level 5: 1 + 10^-5
-        a - c -> c[wp]
-        0 - c -> c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        shift right c[wp]
-        if a >= c[wp]
-        then go to ln5t
+// When level 0 or 1 took a factor (or n > 0) the result is at least 0.01 of a unit
+// or so, and a rest below 10^-4 is small enough: level 5 is left out.
+        c exchange m2
+        p <- 10
+        if c[wp] = 0
+        then go to lnl5
+        c exchange m2
+        jsb lnlev                   // an empty level 5
+        go to lnrest
+lnl5:   c exchange m2
+        p <- 12
+lv5:    if a >= c[wp]
+        then go to tk5
         jsb lnlev
-        go to lnfin
-ln0t:   a - c -> a[wp]
+        go to lnrest
+tk0:    a - c -> a[wp]              // R - Y, Y + Y
+        c + c -> c[wp]
         a + 1 -> a[s]
-        go to ln0
-ln1t:   a - c -> a[wp]
+        go to lv0
+tk1:    a - c -> a[wp]              // R - Y, Y + Y 10^-j
         a + 1 -> a[s]
-        go to ln1
-ln2t:   a - c -> a[wp]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+        go to lv1
+tk2:    a - c -> a[wp]
         a + 1 -> a[s]
-        go to ln2
-ln3t:   a - c -> a[wp]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+        go to lv2
+tk3:    a - c -> a[wp]
         a + 1 -> a[s]
-        go to ln3
-ln4t:   a - c -> a[wp]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+        go to lv3
+tk4:    a - c -> a[wp]
         a + 1 -> a[s]
-        go to ln4
-ln5t:   a - c -> a[wp]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+        go to lv4
+tk5:    a - c -> a[wp]
         a + 1 -> a[s]
-        go to ln5
-// The count of a level into the counts, A[13] = 0 again.
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+        go to lv5
+// The count of a level into the counts (A[13] = 0 again); R times 10.
 lnlev:  c exchange m2
         shift right c[w]
         a exchange c[s]
         c exchange m2
+        shift left a[w]
         return
 lnerr:  delayed select rom 2
         go to err
 
-// t = 2D / (2m - D), the logarithm of the rest, D < 10^-4: eight quotient digits.
-lnfin:  b -> c[w]
-        0 -> c[s]
-        c + c -> c[w]
-        a - c -> c[w]
-        0 - c -> c[w]
-        shift right c[w]            // (a tenth of both, so the remainder never
-        b exchange c[w]             // overflows) B: (m + Y) / 10 = (2m - D) / 10
+// The rest: R = D 10^6. A: R' = D 10^5, B: Y + D/2.
+lnrest: shift right a[w]
+        b exchange c[w]
         0 -> c[w]
         a + c -> c[w]
-        a + c -> a[w]               // A: 2D
-        shift left a[w]
-        shift left a[w]
-        shift left a[w]
-        shift left a[w]
-        0 -> c[w]
+        c + c -> c[w]
+        c + c -> c[w]
+        a + c -> c[w]               // 5 R'
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        a exchange b[w]
+        a + c -> a[w]
+        a exchange b[w]
+// s, the lowest level that took a factor (0 when n > 0): the sum is formed in units
+// of 10^-s, and t = Q 10^-5 with Q = R' / B needs its digits from 10^(s-5) down.
+        m2 -> c
         p <- 7
-lndv:   a - b -> a[w]               // subtracted until it borrows, then added back
-        if no carry go to lndv1
+        if c[p] # 0
+        then go to lnq0
+lnsc:   p + 1 -> p
+        if c[p] # 0
+        then go to lnqs
+        if p # 13
+        then go to lnsc
+        go to lnnone
+lnqs:   p - 1 -> p                  // P = 7 + s: the units of Q
+lnq0:   0 -> c[w]
+lnq:    a - b -> a[w]               // subtracted until it borrows, then added back
+        if no carry go to lnq1
         a + b -> a[w]
         if p = 0
-        then go to lnsum
+        then go to lnqe
         shift left a[w]
         p - 1 -> p
-        go to lndv
-lndv1:  c + 1 -> c[p]
-        go to lndv
-
-// The sum of q_j ln(1 + 10^-j); the counts are at digits 8 (j = 0) to 13 (j = 5).
-lnsum:  c -> a[w]
-        0 -> c[w]
-        p <- 11
-        load constant 6             // ln 2
-        load constant 9
-        load constant 3
-        load constant 1
-        load constant 4
-        load constant 7
-        load constant 1
-        load constant 8
-        load constant 0
-        load constant 5
-        load constant 6
-        p <- 8
-        jsb lnadd
-        0 -> c[w]
-        p <- 10
-        load constant 9             // ln 1.1
-        load constant 5
-        load constant 3
-        load constant 1
-        load constant 0
-        load constant 1
-        load constant 7
-        load constant 9
-        load constant 8
-        load constant 0
-        load constant 4
-        p <- 9
-        jsb lnadd
-        0 -> c[w]
-        p <- 9
-        load constant 9             // ln 1.01
-        load constant 9
-        load constant 5
-        load constant 0
-        load constant 3
-        load constant 3
-        load constant 0
-        load constant 8
-        load constant 5
-        load constant 3
-        p <- 10
-        jsb lnadd
-        0 -> c[w]
-        p <- 8
-        load constant 9             // ln 1.001
-        load constant 9
-        load constant 9
-        load constant 5
-        load constant 0
-        load constant 0
-        load constant 3
-        load constant 3
-        load constant 3
-        p <- 11
-        jsb lnadd
-        0 -> c[w]
-        p <- 7
-        load constant 9             // ln 1.0001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
-        p <- 12
-        jsb lnadd
-        0 -> c[w]
-        p <- 6
-        load constant 9             // ln 1.00001
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 9
-        load constant 5
-        p <- 13
-        jsb lnadd
+        go to lnq
+lnq1:   c + 1 -> c[p]
+        go to lnq
+lnqe:   c -> data register 4        // t, in units of 10^-s
+        0 -> a[w]
         delayed select rom 6
-        go to lnexp
+        go to lnsum
 
-// Adds the constant in C to A as often as the count at digit P of M2 says.
-lnadd:  b exchange c[w]
+// No level took a factor and n = 0: ln x = t alone, a quotient of eleven digits.
+lnnone: 0 -> c[w]
+        if a[w] # 0
+        then go to lnz1
+        delayed select rom 6        // x = 1
+        go to lnout
+lnz1:   p <- 2                      // exponent -5, less one for each shift of R'
+        load constant 9
+        load constant 9
+        load constant 5
+lnz2:   if a >= b[w]
+        then go to lnz3
+        shift left a[w]
+        c - 1 -> c[x]
+        go to lnz2
+lnz3:   c exchange m2               // M2: the exponent
+        0 -> c[w]
+        p <- 12
+lnz4:   a - b -> a[w]
+        if no carry go to lnz5
+        a + b -> a[w]
+        if p = 2
+        then go to lnz6
+        shift left a[w]
+        p - 1 -> p
+        go to lnz4
+lnz5:   c + 1 -> c[p]
+        go to lnz4
+lnz6:   a exchange c[w]
         m2 -> c
-        c - 1 -> c[p]               // counted down before the first addition and
-        if no carry go to lnad1     // after each: three words an addition
-        return
-lnad1:  a + b -> a[w]
-        c - 1 -> c[p]
-        if no carry go to lnad1
-        return
-
+        0 -> c[ms]
+        delayed select rom 6
+        go to lnsign
