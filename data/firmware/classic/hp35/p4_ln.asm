@@ -48,19 +48,62 @@ lnlow:  a + c -> c[w]               // C: Y = m'
         a + 1 -> a[p]
         a - c -> a[w]               // A: R = 1 - m'
 // The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
+// Each level's take flows into its test: R - Y, Y (1 + 10^-j).
 lnlv:   p <- 12
+        go to lv0
+tk0:    a - c -> a[wp]
+        a + 1 -> a[s]
+        c + c -> c[wp]
 lv0:    if a >= c[wp]
         then go to tk0
         jsb lnlev
+        go to lv1
+tk1:    a - c -> a[wp]
+        a + 1 -> a[s]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
 lv1:    if a >= c[wp]
         then go to tk1
         jsb lnlev
+        go to lv2
+tk2:    a - c -> a[wp]
+        a + 1 -> a[s]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
 lv2:    if a >= c[wp]
         then go to tk2
         jsb lnlev
+        go to lv3
+tk3:    a - c -> a[wp]
+        a + 1 -> a[s]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
 lv3:    if a >= c[wp]
         then go to tk3
         jsb lnlev
+        go to lv4
+tk4:    a - c -> a[wp]
+        a + 1 -> a[s]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
 lv4:    if a >= c[wp]
         then go to tk4
         jsb lnlev
@@ -75,52 +118,7 @@ lv4:    if a >= c[wp]
         go to lnrest
 lnl5:   c exchange m2
         p <- 12
-lv5:    if a >= c[wp]
-        then go to tk5
-        jsb lnlev
-        go to lnrest
-tk0:    a - c -> a[wp]              // R - Y, Y + Y
-        c + c -> c[wp]
-        a + 1 -> a[s]
-        go to lv0
-tk1:    a - c -> a[wp]              // R - Y, Y + Y 10^-j
-        a + 1 -> a[s]
-        a exchange c[w]
-        a -> b[w]
-        shift right b[wp]
-        a + b -> a[wp]
-        a exchange c[w]
-        go to lv1
-tk2:    a - c -> a[wp]
-        a + 1 -> a[s]
-        a exchange c[w]
-        a -> b[w]
-        shift right b[wp]
-        shift right b[wp]
-        a + b -> a[wp]
-        a exchange c[w]
-        go to lv2
-tk3:    a - c -> a[wp]
-        a + 1 -> a[s]
-        a exchange c[w]
-        a -> b[w]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        a + b -> a[wp]
-        a exchange c[w]
-        go to lv3
-tk4:    a - c -> a[wp]
-        a + 1 -> a[s]
-        a exchange c[w]
-        a -> b[w]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        a + b -> a[wp]
-        a exchange c[w]
-        go to lv4
+        go to lv5
 tk5:    a - c -> a[wp]
         a + 1 -> a[s]
         a exchange c[w]
@@ -132,7 +130,10 @@ tk5:    a - c -> a[wp]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-        go to lv5
+lv5:    if a >= c[wp]
+        then go to tk5
+        jsb lnlev
+        go to lnrest
 // The count of a level into the counts (A[13] = 0 again); R times 10.
 lnlev:  c exchange m2
         shift right c[w]
@@ -174,6 +175,8 @@ lnsc:   p + 1 -> p
         go to lnnone
 lnqs:   p - 1 -> p                  // P = 7 + s: the units of Q
 lnq0:   0 -> c[w]
+        go to lnq
+lnq1:   c + 1 -> c[p]
 lnq:    a - b -> a[w]               // subtracted until it borrows, then added back
         if no carry go to lnq1
         a + b -> a[w]
@@ -181,8 +184,6 @@ lnq:    a - b -> a[w]               // subtracted until it borrows, then added b
         then go to lnqe
         shift left a[w]
         p - 1 -> p
-        go to lnq
-lnq1:   c + 1 -> c[p]
         go to lnq
 lnqe:   c -> data register 4        // t, in units of 10^-s
         0 -> a[w]
@@ -207,6 +208,8 @@ lnz2:   if a >= b[w]
 lnz3:   c exchange m2               // M2: the exponent
         0 -> c[w]
         p <- 12
+        go to lnz4
+lnz5:   c + 1 -> c[p]
 lnz4:   a - b -> a[w]
         if no carry go to lnz5
         a + b -> a[w]
@@ -214,8 +217,6 @@ lnz4:   a - b -> a[w]
         then go to lnz6
         shift left a[w]
         p - 1 -> p
-        go to lnz4
-lnz5:   c + 1 -> c[p]
         go to lnz4
 lnz6:   a exchange c[w]
         m2 -> c

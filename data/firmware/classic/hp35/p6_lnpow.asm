@@ -5,7 +5,11 @@
 // (T = T / 10 + q_j K_j) in A. It stops at the lowest level s that took a factor, so
 // the sum is in units of 10^-s; with n > 0 the mark at digit 7 of the counts keeps it
 // going to level 0. The counts are at digits 8 (j = 0) to 13 (j = 5) of M2.
-lnsum:  0 -> c[w]
+lnsum:  m2 -> c
+        p <- 13
+        if c[p] = 0                 // (level 5 is often left out)
+        then go to lnc5
+        0 -> c[w]
         p <- 11
         load constant 9             // 10^5 ln 1.00001
         load constant 9
@@ -23,7 +27,7 @@ lnsum:  0 -> c[w]
         m2 -> c
         p <- 13
         jsb lnadd
-        p <- 12
+lnc5:   p <- 12
         if c[wp] = 0
         then go to lnx5
         shift right a[w]
