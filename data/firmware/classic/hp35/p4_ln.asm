@@ -56,7 +56,11 @@ tk0:    a - c -> a[wp]
         c + c -> c[wp]
 lv0:    if a >= c[wp]
         then go to tk0
-        jsb lnlev
+        c exchange m2               // the count into the counts; R times 10
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
         go to lv1
 tk1:    a - c -> a[wp]
         a + 1 -> a[s]
@@ -67,7 +71,11 @@ tk1:    a - c -> a[wp]
         a exchange c[w]
 lv1:    if a >= c[wp]
         then go to tk1
-        jsb lnlev
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
         go to lv2
 tk2:    a - c -> a[wp]
         a + 1 -> a[s]
@@ -79,7 +87,11 @@ tk2:    a - c -> a[wp]
         a exchange c[w]
 lv2:    if a >= c[wp]
         then go to tk2
-        jsb lnlev
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
         go to lv3
 tk3:    a - c -> a[wp]
         a + 1 -> a[s]
@@ -92,7 +104,11 @@ tk3:    a - c -> a[wp]
         a exchange c[w]
 lv3:    if a >= c[wp]
         then go to tk3
-        jsb lnlev
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
         go to lv4
 tk4:    a - c -> a[wp]
         a + 1 -> a[s]
@@ -106,7 +122,11 @@ tk4:    a - c -> a[wp]
         a exchange c[w]
 lv4:    if a >= c[wp]
         then go to tk4
-        jsb lnlev
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
 // When level 0 or 1 took a factor (or n > 0) the result is at least 0.01 of a unit
 // or so, and a rest below 10^-4 is small enough: level 5 is left out.
         c exchange m2
@@ -132,7 +152,11 @@ tk5:    a - c -> a[wp]
         a exchange c[w]
 lv5:    if a >= c[wp]
         then go to tk5
-        jsb lnlev
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2
+        shift left a[w]
         go to lnrest
 // The count of a level into the counts (A[13] = 0 again); R times 10.
 lnlev:  c exchange m2
