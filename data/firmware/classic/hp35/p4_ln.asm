@@ -125,52 +125,16 @@ lv4:    if a >= c[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
-        c exchange m2
-        shift left a[w]
 // When level 0 or 1 took a factor (or n > 0) the result is at least 0.01 of a unit
 // or so, and a rest below 10^-4 is small enough: level 5 is left out.
-        c exchange m2
         p <- 10
         if c[wp] = 0
         then go to lnl5
+        shift right c[w]            // an empty level 5
         c exchange m2
-        jsb lnlev                   // an empty level 5
-        go to lnrest
-lnl5:   c exchange m2
-        p <- 12
-        go to lv5
-tk5:    a - c -> a[wp]
-        a + 1 -> a[s]
-        a exchange c[w]
-        a -> b[w]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        shift right b[wp]
-        a + b -> a[wp]
-        a exchange c[w]
-lv5:    if a >= c[wp]
-        then go to tk5
-        c exchange m2
-        shift right c[w]
-        a exchange c[s]
-        c exchange m2
-        shift left a[w]
-        go to lnrest
-// The count of a level into the counts (A[13] = 0 again); R times 10.
-lnlev:  c exchange m2
-        shift right c[w]
-        a exchange c[s]
-        c exchange m2
-        shift left a[w]
-        return
-lnerr:  delayed select rom 2
-        go to err
-
-// The rest: R = D 10^6. A: R' = D 10^5, B: Y + D/2.
-lnrest: shift right a[w]
-        b exchange c[w]
+        shift left a[w]             // R' = D 10^5
+// The rest: A: R' = D 10^5, B: Y + D/2.
+lnrest: b exchange c[w]
         0 -> c[w]
         a + c -> c[w]
         c + c -> c[w]
@@ -247,3 +211,29 @@ lnz6:   a exchange c[w]
         0 -> c[ms]
         delayed select rom 6
         go to lnsign
+
+// Level 5, when levels 0 and 1 took nothing.
+lnl5:   c exchange m2
+        shift left a[w]
+        p <- 12
+        go to lv5
+tk5:    a - c -> a[wp]
+        a + 1 -> a[s]
+        a exchange c[w]
+        a -> b[w]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        shift right b[wp]
+        a + b -> a[wp]
+        a exchange c[w]
+lv5:    if a >= c[wp]
+        then go to tk5
+        c exchange m2
+        shift right c[w]
+        a exchange c[s]
+        c exchange m2               // R' = D 10^5
+        go to lnrest
+lnerr:  delayed select rom 2
+        go to err
