@@ -48,53 +48,53 @@ lnlow:  a + c -> c[w]               // C: Y = m'
         a + 1 -> a[p]
         a - c -> a[w]               // A: R = 1 - m'
 // The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
-// Each level's take flows into its test: R - Y, Y (1 + 10^-j).
+// A take is tried by subtracting Y from R (added back when it borrows); a take
+// counts and multiplies Y by 1 + 10^-j, and flows into the next try.
 lnlv:   p <- 12
         go to lv0
-tk0:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk0:    a + 1 -> a[s]               // Y + Y
         c + c -> c[wp]
-lv0:    if a >= c[wp]
-        then go to tk0
+lv0:    a - c -> a[wp]
+        if no carry go to tk0
+        a + c -> a[wp]
         c exchange m2               // the count into the counts; R times 10
         shift right c[w]
         a exchange c[s]
         c exchange m2
         shift left a[w]
         go to lv1
-tk1:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk1:    a + 1 -> a[s]
         a exchange c[w]
         a -> b[w]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-lv1:    if a >= c[wp]
-        then go to tk1
+lv1:    a - c -> a[wp]
+        if no carry go to tk1
+        a + c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
         c exchange m2
         shift left a[w]
         go to lv2
-tk2:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk2:    a + 1 -> a[s]
         a exchange c[w]
         a -> b[w]
         shift right b[wp]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-lv2:    if a >= c[wp]
-        then go to tk2
+lv2:    a - c -> a[wp]
+        if no carry go to tk2
+        a + c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
         c exchange m2
         shift left a[w]
         go to lv3
-tk3:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk3:    a + 1 -> a[s]
         a exchange c[w]
         a -> b[w]
         shift right b[wp]
@@ -102,16 +102,16 @@ tk3:    a - c -> a[wp]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-lv3:    if a >= c[wp]
-        then go to tk3
+lv3:    a - c -> a[wp]
+        if no carry go to tk3
+        a + c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
         c exchange m2
         shift left a[w]
         go to lv4
-tk4:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk4:    a + 1 -> a[s]
         a exchange c[w]
         a -> b[w]
         shift right b[wp]
@@ -120,8 +120,9 @@ tk4:    a - c -> a[wp]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-lv4:    if a >= c[wp]
-        then go to tk4
+lv4:    a - c -> a[wp]
+        if no carry go to tk4
+        a + c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
@@ -217,8 +218,7 @@ lnl5:   c exchange m2
         shift left a[w]
         p <- 12
         go to lv5
-tk5:    a - c -> a[wp]
-        a + 1 -> a[s]
+tk5:    a + 1 -> a[s]
         a exchange c[w]
         a -> b[w]
         shift right b[wp]
@@ -228,8 +228,9 @@ tk5:    a - c -> a[wp]
         shift right b[wp]
         a + b -> a[wp]
         a exchange c[w]
-lv5:    if a >= c[wp]
-        then go to tk5
+lv5:    a - c -> a[wp]
+        if no carry go to tk5
+        a + c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
