@@ -152,28 +152,28 @@ lnrest: b exchange c[w]
         a exchange b[w]
 // s, the lowest level that took a factor (0 when n > 0): the sum is formed in units
 // of 10^-s, and t = Q 10^-5 with Q = R' / B needs its digits from 10^(s-5) down.
+// They are placed one digit higher (lnx0 divides by ten) so the loop ends at P = 0.
         m2 -> c
         p <- 7
         if c[p] # 0
-        then go to lnq0
+        then go to lnq7
 lnsc:   p + 1 -> p
         if c[p] # 0
-        then go to lnqs
+        then go to lnq0             // P = 8 + s
         if p # 13
         then go to lnsc
         go to lnnone
-lnqs:   p - 1 -> p                  // P = 7 + s: the units of Q
+lnq7:   p + 1 -> p
 lnq0:   0 -> c[w]
         go to lnq
 lnq1:   c + 1 -> c[p]
 lnq:    a - b -> a[w]               // subtracted until it borrows, then added back
         if no carry go to lnq1
         a + b -> a[w]
-        if p = 0
-        then go to lnqe
         shift left a[w]
         p - 1 -> p
-        go to lnq
+        if p # 0
+        then go to lnq
 lnqe:   c -> data register 4        // t, in units of 10^-s
         0 -> a[w]
         delayed select rom 6
@@ -202,12 +202,11 @@ lnz5:   c + 1 -> c[p]
 lnz4:   a - b -> a[w]
         if no carry go to lnz5
         a + b -> a[w]
-        if p = 2
-        then go to lnz6
         shift left a[w]
         p - 1 -> p
-        go to lnz4
-lnz6:   a exchange c[w]
+        if p # 1
+        then go to lnz4
+        a exchange c[w]
         m2 -> c
         0 -> c[ms]
         delayed select rom 6

@@ -147,8 +147,9 @@ lnx2:   c - 1 -> c[x]
 lnx1:   c - 1 -> c[x]
 lnx0:   0 -> c[ms]
         c exchange m2               // M2: the exponent
-        data register 4 -> c
-        a + c -> a[w]               // + t
+        data register 4 -> c        // t, ten times
+        shift right c[w]
+        a + c -> a[w]
         data register 2 -> c        // n
         if c[x] = 0
         then go to lnex
