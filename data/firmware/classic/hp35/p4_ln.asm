@@ -5,8 +5,8 @@
 // so a small result keeps all its digits:
 //   x >= 1: Y from 0.1 up to m', D = m' - Y; ln m = sum q_j ln(1 + 10^-j) + ln(m'/Y);
 //   x < 1:  Y from m' up to 1,  D = 1 - Y;   ln m' = -(the same sum + ln(1/Y)).
-// Each level takes the factor while D >= Y 10^-j, that is while R >= Y; both the
-// rest's logarithm is t = D / (Y + D/2), a quotient. Then
+// Each level takes the factor while D >= Y 10^-j, that is while R >= Y. Both ways
+// the rest's logarithm is t = D / (Y + D/2), a quotient. Then
 // ln x = sum + t + n ln 10, n = e (x >= 1) or -e - 1 (x < 1, the sign then minus),
 // so near x = 1 nothing cancels. With S6 set the result goes on to a function.
 
@@ -32,7 +32,6 @@ lnpos:  c -> data register 2        // n
         go to lnn1
 lnn0:   0 -> c[w]
 lnn1:   c exchange m2               // M2: the counts q_j, the newest at digit 13
-        0 -> a[s]
         0 -> a[x]
         shift right a[w]            // A: m'
         0 -> c[w]
@@ -41,12 +40,12 @@ lnn1:   c exchange m2               // M2: the counts q_j, the newest at digit 1
         p <- 11
         load constant 1             // C: Y = 0.1
         a - c -> a[w]               // A: R = m' - 0.1
-        go to lnlv
+        p <- 12
+        go to lv0
 lnlow:  a + c -> c[w]               // C: Y = m'
         0 -> a[w]
-        p <- 12
-        a + 1 -> a[p]
-        a - c -> a[w]               // A: R = 1 - m'
+        p <- 11
+        a - c -> a[wp]              // A: R = 1 - m'
 // The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
 // A take is tried by subtracting Y from R (added back when it borrows); a take
 // counts and multiplies Y by 1 + 10^-j, and flows into the next try.
