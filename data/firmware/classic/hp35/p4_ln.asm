@@ -3,11 +3,14 @@
 // x = m 10^e, m' = m / 10. Both ways multiply Y by factors (1 + 10^-j), j = 0..5,
 // while they fit (q_j of each; 1 + 10^0 is 2) and keep the rest D scaled, R = D 10^j,
 // so a small result keeps all its digits:
-//   x >= 1: Y from 0.1 up to m', D = m' - Y; ln m = sum q_j ln(1 + 10^-j) + ln(m'/Y);
-//   x < 1:  Y from m' up to 1,  D = 1 - Y;   ln m' = -(the same sum + ln(1/Y)).
+//   1 <= x < 2: Y from 0.1 up to m', D = m' - Y; ln m = S = sum q_j ln(1 + 10^-j)
+//               + ln(m'/Y);
+//   otherwise:  Y from m' up to 1, D = 1 - Y; ln m' = -S, S = the same sum + ln(1/Y).
 // Each level takes the factor while D >= Y 10^-j, that is while R >= Y. Both ways
-// the rest's logarithm is t = D / (Y + D/2), a quotient. Then
-// ln x = sum + t + n ln 10, n = e (x >= 1) or -e - 1 (x < 1, the sign then minus),
+// the rest's logarithm is t = D / (Y + D/2), a quotient; when Y is near 1 and the
+// sum is in units, t = D (1 + D/2), a short product. Then
+//   x < 1:  ln x = -(S + n ln 10), n = -e - 1;
+//   x >= 2: ln x = ln 10 - S + n ln 10, n = e (S7);
 // so near x = 1 nothing cancels. With S6 set the result goes on to a function.
 
         org $400
@@ -16,41 +19,53 @@ ln:     if c[s] # 0
         if c[m] = 0
         then go to lnerr
         0 -> s10                    // S10: x < 1, the result is negative
-        c -> a[w]                   // A: x
-        0 -> c[m]
+        0 -> s7                     // S7: x >= 2, ln 10 - S
+        c -> a[w]
+        0 -> a[x]                   // A: m
+        0 -> c[m]                   // C: e
+        p <- 12
         if c[xs] = 0
         then go to lnpos
         1 -> s10
         0 - c -> c[x]               // n = -e - 1
         c - 1 -> c[x]
-lnpos:  c -> data register 2        // n
-        if c[x] = 0
-        then go to lnn0
-        0 -> c[w]                   // n > 0: a mark that keeps the sum in units (digit
-        p <- 13                     // 13, at digit 7 after the six levels)
-        load constant 1
-        go to lnn1
-lnn0:   0 -> c[w]
-lnn1:   c exchange m2               // M2: the counts q_j, the newest at digit 13
-        0 -> a[x]
-        shift right a[w]            // A: m'
+        if c[x] # 0
+        then go to lnmk
+        go to lnn0
+lnpos:  if c[x] # 0
+        then go to lnsm
+        a - 1 -> a[p]
+        if a[p] # 0
+        then go to lnsm1
+        c -> data register 2        // 1 <= x < 2: n = 0
+        c exchange m2               // M2: the counts q_j, the newest at digit 13
         0 -> c[w]
-        if s10 = 1
-        then go to lnlow
+        shift right a[w]            // A: R = m' - 0.1
         p <- 11
         load constant 1             // C: Y = 0.1
-        a - c -> a[w]               // A: R = m' - 0.1
         p <- 12
         go to lv0
-lnlow:  a + c -> c[w]               // C: Y = m'
+lnsm1:  a + 1 -> a[p]
+lnsm:   1 -> s7
+lnmk:   c -> data register 2        // n
+        0 -> c[w]                   // a mark that keeps the sum in units (digit 13,
+        p <- 13                     // at digit 7 after the six levels)
+        load constant 1
+        go to lnn1
+lnn0:   c -> data register 2
+        0 -> c[w]
+lnn1:   c exchange m2
+        shift right a[w]            // A: m'
+        0 -> c[w]
+        a + c -> c[w]               // C: Y = m'
         0 -> a[w]
         p <- 11
         a - c -> a[wp]              // A: R = 1 - m'
+        p <- 12
+        go to lv0
 // The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
 // A take is tried by subtracting Y from R (added back when it borrows); a take
 // counts and multiplies Y by 1 + 10^-j, and flows into the next try.
-lnlv:   p <- 12
-        go to lv0
 tk0:    a + 1 -> a[s]               // Y + Y
         c + c -> c[wp]
 lv0:    a - c -> a[wp]
@@ -131,21 +146,14 @@ lv4:    a - c -> a[wp]
         if c[wp] = 0
         then go to lnl5
         shift right c[w]            // an empty level 5
+        p <- 8
+        if c[wp] # 0                // level 0 took a factor or the mark: the sum is
+        then go to lnmul            // in units and Y near 1
         c exchange m2
         shift left a[w]             // R' = D 10^5
 // The rest: A: R' = D 10^5, B: Y + D/2.
 lnrest: b exchange c[w]
-        0 -> c[w]
-        a + c -> c[w]
-        c + c -> c[w]
-        c + c -> c[w]
-        a + c -> c[w]               // 5 R'
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
-        shift right c[w]
+        jsb lnhalf
         a exchange b[w]
         a + c -> a[w]
         a exchange b[w]
@@ -173,6 +181,34 @@ lnq:    a - b -> a[w]               // subtracted until it borrows, then added b
         p - 1 -> p
         if p # 0
         then go to lnq
+        go to lnqe
+
+// Y = 1 - D (but for the last digits): t 10^5 = R' (1 + D/2) = R' + 5 R' M 10^-6,
+// M the first four digits of R', enough for the sum in units.
+lnmul:  c exchange m2
+        shift left a[w]             // A: R' = D 10^5
+        jsb lnhalf
+        b exchange c[w]             // B: 5 R' 10^-6
+        0 -> c[w]
+        a + c -> c[w]               // C: R', the digits of M at 12..9
+        c -> data register 4
+        0 -> a[w]
+        p <- 9
+        go to lnm4
+lnm5:   a + b -> a[w]
+lnm4:   c - 1 -> c[p]
+        if no carry go to lnm5
+        if p = 12
+        then go to lnm7
+        p + 1 -> p
+        shift right a[w]
+        go to lnm4
+lnm7:   data register 4 -> c
+        a + c -> c[w]               // t 10^5, placed as the quotient is
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
 lnqe:   c -> data register 4        // t, in units of 10^-s
         0 -> a[w]
         delayed select rom 6
@@ -234,5 +270,18 @@ lv5:    a - c -> a[wp]
         a exchange c[s]
         c exchange m2               // R' = D 10^5
         go to lnrest
+// C = D/2 = 5 R' 10^-6 from A = R'.
+lnhalf: 0 -> c[w]
+        a + c -> c[w]
+        c + c -> c[w]
+        c + c -> c[w]
+        a + c -> c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        shift right c[w]
+        return
 lnerr:  delayed select rom 2
         go to err

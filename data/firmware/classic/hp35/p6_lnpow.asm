@@ -149,10 +149,7 @@ lnx0:   0 -> c[ms]
         c exchange m2               // M2: the exponent
         data register 4 -> c        // t, ten times
         shift right c[w]
-        a + c -> a[w]
-        data register 2 -> c        // n
-        if c[x] = 0
-        then go to lnex
+        a + c -> a[w]               // S
         0 -> c[w]
         p <- 12
         load constant 2             // ln 10, units at digit 12; 10 ln 10, at 11
@@ -169,7 +166,16 @@ lnx0:   0 -> c[ms]
         load constant 9
         load constant 4
         b exchange c[w]
-        data register 2 -> c
+        if s7 = 0
+        then go to lnx6
+        a exchange c[w]             // x >= 2: ln m = ln 10 - S
+        0 -> a[w]
+        a - c -> a[w]
+        a + b -> a[w]
+        0 -> s7
+lnx6:   data register 2 -> c        // n
+        if c[x] = 0
+        then go to lnex
         p <- 1
         if c[p] = 0
         then go to lnu12
@@ -252,7 +258,6 @@ pw2:    0 -> s3
 logc:   0 -> s9                     // ln x (thirteen digits) times 1 / ln 10
         0 -> s5
         a -> b[w]
-        0 -> c[m]
         p <- 12
         load constant 4
         load constant 3
