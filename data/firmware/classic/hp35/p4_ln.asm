@@ -3,14 +3,14 @@
 // x = m 10^e, m' = m / 10. Both ways multiply Y by factors (1 + 10^-j), j = 0..5,
 // while they fit (q_j of each; 1 + 10^0 is 2) and keep the rest D scaled, R = D 10^j,
 // so a small result keeps all its digits:
-//   1 <= x < 2: Y from 0.1 up to m', D = m' - Y; ln m = S = sum q_j ln(1 + 10^-j)
+//   1 <= x < 1.2: Y from 0.1 up to m', D = m' - Y; ln m = S = sum q_j ln(1 + 10^-j)
 //               + ln(m'/Y);
 //   otherwise:  Y from m' up to 1, D = 1 - Y; ln m' = -S, S = the same sum + ln(1/Y).
 // Each level takes the factor while D >= Y 10^-j, that is while R >= Y. Both ways
 // the rest's logarithm is t = D / (Y + D/2), a quotient; when Y is near 1 and the
 // sum is in units, t = D (1 + D/2), a short product. Then
 //   x < 1:  ln x = -(S + n ln 10), n = -e - 1;
-//   x >= 2: ln x = ln 10 - S + n ln 10, n = e (S7);
+//   x >= 1.2: ln x = ln 10 - S + n ln 10, n = e (S7), at least 0.18;
 // so near x = 1 nothing cancels. With S6 set the result goes on to a function.
 
         org $400
@@ -19,7 +19,7 @@ ln:     if c[s] # 0
         if c[m] = 0
         then go to lnerr
         0 -> s10                    // S10: x < 1, the result is negative
-        0 -> s7                     // S7: x >= 2, ln 10 - S
+        0 -> s7                     // S7: x >= 1.2, ln 10 - S
         c -> a[w]
         0 -> a[x]                   // A: m
         0 -> c[m]                   // C: e
@@ -29,31 +29,13 @@ ln:     if c[s] # 0
         1 -> s10
         0 - c -> c[x]               // n = -e - 1
         c - 1 -> c[x]
+        c -> data register 2
         if c[x] # 0
         then go to lnmk
-        go to lnn0
-lnpos:  if c[x] # 0
-        then go to lnsm
+        a + 1 -> a[p]               // 0.1 <= x < 1: below 0.9 the sum is in units
+        if no carry go to lnmk1
         a - 1 -> a[p]
-        if a[p] # 0
-        then go to lnsm1
-        c -> data register 2        // 1 <= x < 2: n = 0
-        c exchange m2               // M2: the counts q_j, the newest at digit 13
-        0 -> c[w]
-        shift right a[w]            // A: R = m' - 0.1
-        p <- 11
-        load constant 1             // C: Y = 0.1
-        p <- 12
-        go to lv0
-lnsm1:  a + 1 -> a[p]
-lnsm:   1 -> s7
-lnmk:   c -> data register 2        // n
-        0 -> c[w]                   // a mark that keeps the sum in units (digit 13,
-        p <- 13                     // at digit 7 after the six levels)
-        load constant 1
-        go to lnn1
-lnn0:   c -> data register 2
-        0 -> c[w]
+lnn0:   0 -> c[w]
 lnn1:   c exchange m2
         shift right a[w]            // A: m'
         0 -> c[w]
@@ -63,6 +45,29 @@ lnn1:   c exchange m2
         a - c -> a[wp]              // A: R = 1 - m'
         p <- 12
         go to lv0
+lnpos:  c -> data register 2        // n = e
+        if c[x] # 0
+        then go to lnsm
+        load constant 1             // C: 1.2
+        load constant 2
+        if a >= c[w]
+        then go to lnsm
+        0 -> c[w]                   // 1 <= x < 1.2: Y from 0.1 up to m'
+        c exchange m2               // M2: the counts q_j, the newest at digit 13
+        0 -> c[w]
+        shift right a[w]            // A: m'
+        p <- 11
+        load constant 1             // C: Y = 0.1
+        a - c -> a[w]               // A: R = m' - 0.1
+        p <- 12
+        go to lv0
+lnmk1:  a - 1 -> a[p]
+        go to lnmk
+lnsm:   1 -> s7
+lnmk:   0 -> c[w]                   // a mark that keeps the sum in units (digit 13,
+        p <- 13                     // at digit 7 after the six levels)
+        load constant 1
+        go to lnn1
 // The levels: A = R with the level's count at digit 13, C = Y, units at digit 12.
 // A take is tried by subtracting Y from R (added back when it borrows); a take
 // counts and multiplies Y by 1 + 10^-j, and flows into the next try.
@@ -140,9 +145,9 @@ lv4:    a - c -> a[wp]
         c exchange m2
         shift right c[w]
         a exchange c[s]
-// When level 0 or 1 took a factor (or n > 0) the result is at least 0.01 of a unit
-// or so, and a rest below 10^-4 is small enough: level 5 is left out.
-        p <- 10
+// When level 0, 1 or 2 took a factor (or the mark is set) the result is at least
+// 0.00995, and a rest below 10^-4 is small enough: level 5 is left out.
+        p <- 11
         if c[wp] = 0
         then go to lnl5
         shift right c[w]            // an empty level 5
@@ -214,23 +219,20 @@ lnqe:   c -> data register 4        // t, in units of 10^-s
         delayed select rom 6
         go to lnsum
 
-// No level took a factor and n = 0: ln x = t alone, a quotient of eleven digits.
+// No level took a factor and n = 0: ln x = t alone. R' is shifted up to its first
+// digit, the exponent (1 less each shift; the end of the sum takes 5 and the tenth)
+// kept in M2, then a quotient of eleven digits.
 lnnone: 0 -> c[w]
         if a[w] # 0
         then go to lnz1
-        delayed select rom 6        // x = 1
-        go to lnout
-lnz1:   p <- 2                      // exponent -5, less one for each shift of R'
-        load constant 9
-        load constant 9
-        load constant 5
+        go to lnz7                  // x = 1
+lnz1:   c + 1 -> c[x]
 lnz2:   if a >= b[w]
         then go to lnz3
-        shift left a[w]
         c - 1 -> c[x]
+        shift left a[w]
         go to lnz2
-lnz3:   c exchange m2               // M2: the exponent
-        0 -> c[w]
+lnz3:   c exchange m2               // (the counts are 0)
         p <- 12
         go to lnz4
 lnz5:   c + 1 -> c[p]
@@ -241,13 +243,13 @@ lnz4:   a - b -> a[w]
         p - 1 -> p
         if p # 1
         then go to lnz4
-        a exchange c[w]
+lnz7:   c -> data register 4
+        0 -> a[w]
         m2 -> c
-        0 -> c[ms]
         delayed select rom 6
-        go to lnsign
+        go to lnx5
 
-// Level 5, when levels 0 and 1 took nothing.
+// Level 5, when levels 0, 1 and 2 took nothing.
 lnl5:   c exchange m2
         shift left a[w]
         p <- 12
