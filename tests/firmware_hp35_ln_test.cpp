@@ -55,6 +55,20 @@ TEST_F(Hp35Log, LnNearOneKeepsAllDigits) {
     });
 }
 
+TEST_F(Hp35Log, LnEitherSideOfWhereItsWaysMeet) {
+    // 1.2 and 0.9 divide the ways ln is formed; 1.2 the product from the quotient.
+    expectDisplays({
+        {"1 . 1 9 9 9 9 9 9 9 9 LN", "0.182321556"},
+        {"1 . 2 LN", "1.823215568-01"},
+        {"1 . 0 5 LN", "4.879016417-02"},
+        {". 9 LN", "-1.053605157-01"},
+        {"8 . 9 9 9 9 9 9 9 9 9 EEX 1 CHS LN", "-1.053605158-01"},
+        {"2 LN", "6.931471806-01"},
+        {"9 . 9 9 9 9 9 9 9 9 9 LN", "2.302585093"},
+        {"1 0 . 0 0 0 0 0 0 0 1 LN", "2.302585094"},
+    });
+}
+
 TEST_F(Hp35Log, LnOverTheWholeRange) {
     expectDisplays({
         {"1 LN", "0."},
