@@ -220,8 +220,9 @@ lnqe:   c -> data register 4        // t, in units of 10^-s
         go to lnsum
 
 // No level took a factor and n = 0: ln x = t alone. R' is shifted up to its first
-// digit, the exponent (1 less each shift; the end of the sum takes 5 and the tenth)
-// kept in M2, then a quotient of eleven digits.
+// digit and the quotient formed to eleven digits. The exponent, kept in M2, starts
+// at 1 for the tenth the sum's end takes off, less one a shift; that end (entered
+// at level 5) takes the other 5.
 lnnone: 0 -> c[w]
         if a[w] # 0
         then go to lnz1
