@@ -55,12 +55,12 @@ lnpos:  c -> data register 2        // n = e
         0 -> c[w]                   // 1 <= x < 1.2: Y from 0.1 up to m'
         c exchange m2               // M2: the counts q_j, the newest at digit 13
         0 -> c[w]
-        shift right a[w]            // A: m'
-        p <- 11
-        load constant 1             // C: Y = 0.1
-        a - c -> a[w]               // A: R = m' - 0.1
         p <- 12
-        go to lv0
+        load constant 1
+        a - c -> a[w]               // A: R = 10 (m' - 0.1), level 1's scale: level 0
+        shift right c[w]            // C: Y = 0.1            (factor 2) takes nothing
+        p <- 12
+        go to lv1
 lnmk1:  a - 1 -> a[p]
         go to lnmk
 lnsm:   1 -> s7
