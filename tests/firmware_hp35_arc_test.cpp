@@ -6,36 +6,11 @@
 
 #include "support/FirmwareRun.h"
 
-#include <filesystem>
-#include <string>
-
-namespace fs = std::filesystem;
-
 namespace {
 
 using orv::test::blinking;
-using orv::test::Outcome;
 
-class Hp35Arc : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(fs::path(ORV_BIN_DIR) / "cal35.pfl")) GTEST_SKIP() << "no cal35.pfl in " << ORV_BIN_DIR;
-    }
-};
-
-struct Case {
-    const char* keys;
-    const char* display;   // the correctly rounded result
-};
-
-void expectDisplays(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        const Outcome r = orv::test::pressKeys(15, c.keys);
-        EXPECT_EQ(r.code, 0) << c.keys;
-        EXPECT_EQ(r.display, c.display) << c.keys;
-        EXPECT_FALSE(blinking(r)) << c.keys;
-    }
-}
+class Hp35Arc : public orv::test::Hp35Firmware {};
 
 TEST_F(Hp35Arc, SmallAnglesKeepEveryDigit) {
     expectDisplays({

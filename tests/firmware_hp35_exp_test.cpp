@@ -6,33 +6,9 @@
 
 #include "support/FirmwareRun.h"
 
-#include <filesystem>
-#include <string>
-
-namespace fs = std::filesystem;
-
 namespace {
 
-struct Case {
-    const char* keys;
-    const char* display;
-};
-
-class Hp35Exp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(fs::path(ORV_BIN_DIR) / "cal35.pfl")) GTEST_SKIP() << "no cal35.pfl in " << ORV_BIN_DIR;
-    }
-
-    static void expectDisplays(std::initializer_list<Case> cases) {
-        for (const Case& c : cases) {
-            const orv::test::Outcome r = orv::test::pressKeys(15, c.keys);
-            EXPECT_EQ(r.code, 0) << c.keys;
-            EXPECT_EQ(r.display, c.display) << c.keys;
-            EXPECT_FALSE(orv::test::blinking(r)) << c.keys;
-        }
-    }
-};
+class Hp35Exp : public orv::test::Hp35Firmware {};
 
 TEST_F(Hp35Exp, LargestCountsAndTheCarriedRest) {
     expectDisplays({

@@ -5,10 +5,7 @@
 
 #include "support/FirmwareRun.h"
 
-#include <filesystem>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,26 +14,7 @@ using orv::test::Outcome;
 
 Outcome press(const std::string& keys, int type = 15) { return orv::test::pressKeys(type, keys); }
 
-class Hp35 : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!fs::exists(fs::path(ORV_BIN_DIR) / "cal35.pfl")) GTEST_SKIP() << "no cal35.pfl in " << ORV_BIN_DIR;
-    }
-};
-
-struct Case {
-    const char* keys;
-    const char* display;
-};
-
-void expectDisplays(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) {
-        const Outcome r = press(c.keys);
-        EXPECT_EQ(r.code, 0) << c.keys;
-        EXPECT_EQ(r.display, c.display) << c.keys;
-        EXPECT_FALSE(blinking(r)) << c.keys;
-    }
-}
+class Hp35 : public orv::test::Hp35Firmware {};
 
 TEST_F(Hp35, PowerOnShowsZero) { expectDisplays({{"", "0."}}); }
 

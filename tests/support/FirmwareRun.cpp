@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace orv::test {
 
@@ -31,6 +32,20 @@ bool blinking(const Outcome& r) {
     if (at == std::string::npos) return false;
     const std::string bits = r.state.substr(at + key.size(), 12);
     return bits.size() == 12 && bits[11 - 5] == '1';
+}
+
+void expectDisplays(int type, std::initializer_list<DisplayCase> cases) {
+    for (const DisplayCase& c : cases) {
+        const Outcome r = pressKeys(type, c.keys);
+        EXPECT_EQ(r.code, 0) << c.keys;
+        EXPECT_EQ(r.display, c.display) << c.keys;
+        EXPECT_FALSE(blinking(r)) << c.keys;
+    }
+}
+
+void Hp35Firmware::SetUp() {
+    if (!std::filesystem::exists(std::filesystem::path(ORV_BIN_DIR) / "cal35.pfl"))
+        GTEST_SKIP() << "no cal35.pfl in " << ORV_BIN_DIR;
 }
 
 }  // namespace orv::test
