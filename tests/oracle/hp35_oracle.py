@@ -271,17 +271,13 @@ def gen_pow(rng):
         return near(rng, D(1), -rng.randint(1, 6)), rand_range(rng, -50, 50)
     return rand_range(rng, 0.1, 10), rand_range(rng, -40, 40)
 
-def gen_tan(rng):
-    """gen_angle, and angles close to an odd multiple of 90 degrees."""
-    if rng.random() < 0.85:
-        return (gen_angle(rng),)
-    return (near(rng, D(90 + 180 * rng.randint(-2, 1)), -rng.randint(1, 7)),)
-
-def gen_trig(rng):
-    """gen_angle, and angles close to a multiple of 90 degrees."""
-    if rng.random() < 0.85:
-        return (gen_angle(rng),)
-    return (near(rng, D(90 * rng.randint(-4, 4)), -rng.randint(1, 7)),)
+def gen_angle_near(centre):
+    """A generator: gen_angle, and angles close to centre(rng) degrees."""
+    def gen(rng):
+        if rng.random() < 0.85:
+            return (gen_angle(rng),)
+        return (near(rng, D(centre(rng)), -rng.randint(1, 7)),)
+    return gen
 
 def gen_atan(rng):
     u = rng.random()
@@ -303,9 +299,9 @@ FUNCS = {
     "log": (1, ["LOG"], log10, gen_log, 3),
     "exp": (1, ["E^X"], exp, gen_exp, 3),
     "pow": (2, ["X^Y"], power, gen_pow, 3),
-    "sin": (1, ["SIN"], sind, gen_trig, 3),
-    "cos": (1, ["COS"], cosd, gen_trig, 3),
-    "tan": (1, ["TAN"], tand, gen_tan, 3),
+    "sin": (1, ["SIN"], sind, gen_angle_near(lambda r: 90 * r.randint(-4, 4)), 3),
+    "cos": (1, ["COS"], cosd, gen_angle_near(lambda r: 90 * r.randint(-4, 4)), 3),
+    "tan": (1, ["TAN"], tand, gen_angle_near(lambda r: 90 + 180 * r.randint(-2, 1)), 3),
     "asin": (1, ["ARC", "SIN"], asind, lambda r: (gen_unit(r),), 3),
     "acos": (1, ["ARC", "COS"], acosd, lambda r: (gen_unit(r),), 3),
     "atan": (1, ["ARC", "TAN"], atand, gen_atan, 3),
