@@ -1,30 +1,6 @@
-// HP-45 firmware, page 0: the idle loop and the first rows of the HP-45 key table, on
-// the HP-35 core; the core's p0_keys_digits.asm places the digit block, this model's
-// p0_keys_tail.asm the rest. Prefix keys and register digits are read on page 15.
-//
-// Registers while idle: C is X, D E F are Y Z T, M is the memory (STO/RCL),
-// A and B hold the display (A the digits, B the mask: 9 blank, 2 point, 0 shown).
-// Status bits: S0 key down (hardware), S1 number entry in progress, S2 the next
-// entry overwrites X instead of lifting the stack, S3 point typed, S4 exponent
-// being typed, S5 error (the display blinks until the next key; inside a function:
-// its next step takes the unrounded result), S6 a function goes on after an
-// arithmetic result, S11 ARC pressed, the others work bits of the functions.
-// Data registers 2..9 hold the functions' intermediate values.
-// Only one return address exists: subroutines never call subroutines.
-
-        org $000
-pwron:  go to pwr1                   // the reset has cleared every register and bit
-idle:   display on
-iw1:    if s0 = 1                   // wait until the key of the last command is up
-        then go to iw1
-iw2:    if s0 = 1
-        then go to kdisp
-        go to iw2
-kdisp:  keys -> rom address         // the key code is the address of its table entry
-lift:   if s2 = 1                   // push X unless the last command asked for overwrite
-        then go to lift1
-        c -> stack
-lift1:  return
+// HP-45 firmware, page 0: the first rows of the HP-45 key table, after the core's
+// idle loop (p0_idle.asm); the core's p0_keys_digits.asm places the digit block, this
+// model's p0_keys_tail.asm the rest. Prefix keys and register digits are read on page 15.
 
 // Key table: a key's code is row * 16 + column on the face (see the <45> section).
         org $011
